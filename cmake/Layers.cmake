@@ -1,13 +1,15 @@
-# torvaline_layer(NAME DIR): a static library of every .cpp below DIR (an interface target while empty).
-function(torvaline_layer name dir)
+# torvaline_layer(NAME DIR DEP): a static library of every .cpp below DIR (an interface target while empty).
+function(torvaline_layer name dir dep)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(torvaline_${name} STATIC ${srcs})
     target_include_directories(torvaline_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(torvaline_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_link_libraries(torvaline_${name} PUBLIC ${dep})
   else()
     add_library(torvaline_${name} INTERFACE)
     target_include_directories(torvaline_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(torvaline_${name} INTERFACE ${dep})
   endif()
 endfunction()
 
