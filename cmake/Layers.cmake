@@ -20,6 +20,8 @@ function(torvaline_link_all target)
     get_target_property(kind ${lib} TYPE)
     if(kind STREQUAL "STATIC_LIBRARY")
       list(APPEND static_layers ${lib})
+      # Layers also reach each other transitively; link them whole everywhere to keep one feature per library.
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
     else()
       target_link_libraries(${target} PRIVATE ${lib})
     endif()
@@ -49,6 +51,7 @@ function(torvaline_tests root)
     add_executable(tests_${layer} ${srcs} ${support})
     torvaline_link_all(tests_${layer})
     target_link_libraries(tests_${layer} PRIVATE GTest::gtest_main GTest::gmock)
+    target_include_directories(tests_${layer} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     gtest_discover_tests(tests_${layer}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT
