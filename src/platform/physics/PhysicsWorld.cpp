@@ -488,8 +488,12 @@ void PhysicsWorld::AddForce(BodyId id, glm::vec3 f, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force: b->pendingAcceleration += f / b->mass; break;
     case ForceMode::Acceleration: b->pendingAcceleration += f; break;
-    case ForceMode::Impulse: b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f / b->mass)); break;
-    case ForceMode::VelocityChange: b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f)); break;
+    case ForceMode::Impulse:
+      b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f / b->mass * b->linearFactor));
+      break;
+    case ForceMode::VelocityChange:
+      b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f * b->linearFactor));
+      break;
   }
   b->rb->activate(true);
 }
@@ -503,9 +507,11 @@ void PhysicsWorld::AddTorque(BodyId id, glm::vec3 torque, ForceMode mode) {
     case ForceMode::Force: b->pendingAngular += throughInertia; break;
     case ForceMode::Acceleration: b->pendingAngular += torque; break;
     case ForceMode::Impulse:
-      b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(throughInertia));
+      b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(throughInertia * b->angularFactor));
       break;
-    case ForceMode::VelocityChange: b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(torque)); break;
+    case ForceMode::VelocityChange:
+      b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(torque * b->angularFactor));
+      break;
   }
   b->rb->activate(true);
 }
@@ -531,6 +537,21 @@ void PhysicsWorld::AddExplosionForce(BodyId id, float force, glm::vec3 center, f
   const glm::vec3 dir = len > 1e-6f ? away / len : glm::vec3(0.0f, 1.0f, 0.0f);
   const float scale = radius > 0.0f ? 1.0f - dist / radius : 1.0f;
   AddForce(id, dir * (force * scale), mode);
+}
+
+void PhysicsWorld::SetLockedAxes(BodyId id, glm::bvec3 linear, glm::bvec3 angular) {
+  Impl::Body* b = impl_->Get(id);
+  if (!b) return;
+  for (int i = 0; i < 3; ++i) {
+    b->linearFactor[i] = linear[i] ? 0.0f : 1.0f;
+    b->angularFactor[i] = angular[i] ? 0.0f : 1.0f;
+  }
+  b->rb->setLinearFactor(ToBt(b->linearFactor));
+  b->rb->setAngularFactor(ToBt(b->angularFactor));
+  const glm::vec3 v = ToGlm(b->rb->getLinearVelocity()) * b->linearFactor;
+  const glm::vec3 w = ToGlm(b->rb->getAngularVelocity()) * b->angularFactor;
+  b->rb->setLinearVelocity(ToBt(v));
+  b->rb->setAngularVelocity(ToBt(w));
 }
 
 bool PhysicsWorld::IsSleeping(BodyId id) const {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/physics/PhysicsTypes.h"
 
 namespace tv {
@@ -71,6 +73,8 @@ class PhysicsWorld {
   /// beyond radius. `upwardsModifier` lowers the apparent centre by that many metres, lifting the push.
   void AddExplosionForce(BodyId id, float force, glm::vec3 center, float radius, float upwardsModifier,
                          ForceMode mode);
+  /// Freezes motion along (linear) or about (angular) world axes; true = frozen. Dynamic bodies.
+  void SetLockedAxes(BodyId id, glm::bvec3 linear, glm::bvec3 angular);
   bool IsSleeping(BodyId id) const;
   void WakeUp(BodyId id);
 

@@ -55,6 +55,8 @@ struct PhysicsWorld::Impl {
     glm::vec3 pendingAcceleration{0.0f};  // Force/Acceleration modes, applied by the next Step
     glm::vec3 pendingAngular{0.0f};       // torque modes over the next Step, as angular acceleration
     glm::vec3 stepStartVelocity{0.0f};
+    glm::vec3 linearFactor{1.0f};   // 0 on frozen axes
+    glm::vec3 angularFactor{1.0f};
   };
 
   struct Joint {

@@ -30,9 +30,9 @@ void PhysicsWorld::Step(float dt) {
     btRigidBody& rb = *b.rb;
     if (b.type == BodyType::Dynamic && b.inWorld) {
       const glm::vec3 v = ToGlm(rb.getLinearVelocity()) * std::max(0.0f, 1.0f - b.drag * dt) +
-                          b.pendingAcceleration * dt;
+                          b.pendingAcceleration * dt * b.linearFactor;
       const glm::vec3 av = ToGlm(rb.getAngularVelocity()) * std::max(0.0f, 1.0f - b.angularDrag * dt) +
-                           b.pendingAngular * dt;
+                           b.pendingAngular * dt * b.angularFactor;
       if (b.pendingAcceleration != glm::vec3(0.0f) || b.pendingAngular != glm::vec3(0.0f)) rb.activate(true);
       if (rb.isActive()) {
         rb.setLinearVelocity(ToBt(v));
