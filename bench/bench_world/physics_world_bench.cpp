@@ -1,5 +1,5 @@
-// Physics figures on a battlefield-like scene: a ground slab, unit capsules, obstacle boxes, castle
-// blocks, projectiles and trigger zones.
+// The low-level PhysicsWorld alone on the same kind of field, to show what the component layer adds.
+// Bodies: a ground slab, unit capsules, obstacle boxes, castle blocks, projectiles and trigger zones.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -63,7 +63,7 @@ void Build(Battlefield& f, int colliders) {
 
 /// 1,000 rays of the kinds the battle casts: sniper and tap rays from the camera down onto the field,
 /// and tank sight lines across it.
-void BM_Raycast(benchmark::State& state) {
+void BM_WorldRaycast(benchmark::State& state) {
   Battlefield f;
   Build(f, 200);
   f.world.Step(0.02f);
@@ -96,10 +96,10 @@ void BM_Raycast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * count);
 }
-BENCHMARK(BM_Raycast)->Arg(1000);
+BENCHMARK(BM_WorldRaycast)->Arg(1000);
 
 /// One fixed step of a field of `range` colliders, moving every unit first as the navigation does.
-void BM_PhysicsStep(benchmark::State& state) {
+void BM_WorldStep(benchmark::State& state) {
   Battlefield f;
   Build(f, static_cast<int>(state.range(0)));
   constexpr float dt = 0.02f;
@@ -116,7 +116,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     benchmark::DoNotOptimize(f.world.contactEvents().size());
   }
 }
-BENCHMARK(BM_PhysicsStep)->Arg(200);
+BENCHMARK(BM_WorldStep)->Arg(200);
 
 }  // namespace
 }  // namespace tv

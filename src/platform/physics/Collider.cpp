@@ -18,9 +18,10 @@ std::uint64_t detail::HashFloat(std::uint64_t seed, float v) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+  const PhysicsSystem* system = PhysicsSystem::instance();
+  if (!system) return nullptr;
   for (Transform* t = transform(); t; t = t->parent())
-    for (auto& c : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->IsAlive() && rb->registered_) return rb;
+    if (Rigidbody* rb = system->RigidbodyOn(t->gameObject())) return rb;
   return nullptr;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/Collision.h"
@@ -51,6 +53,12 @@ class Physics {
   static bool GetIgnoreLayerCollision(int a, int b);
   /// Brings every body up to date with its transform now.
   static void SyncTransforms();
+
+  /// Maps a screen point (pixels, origin bottom left) to a world ray of the main camera; false when there is
+  /// no camera. Set once by the camera module, for the whole run; null: colliders get no pointer callbacks.
+  using PointerRay = std::function<bool(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction)>;
+  static void SetPointerRay(PointerRay ray);
+  static const PointerRay& pointerRay();
 };
 
 }  // namespace tv

@@ -86,6 +86,7 @@ void PhysicsSystem::DeliverContacts() {
 }
 
 void PhysicsSystem::DeliverPointer() {
+  const Physics::PointerRay& pointerRay = Physics::pointerRay();
   if (Input::GetMouseButtonDown(0) && pointerRay) {
     glm::vec3 origin, direction;
     RaycastHit hit;

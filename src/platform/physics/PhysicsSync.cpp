@@ -43,8 +43,13 @@ void PhysicsSystem::SyncAll() {
 
 void PhysicsSystem::SyncRigidbodies() {
   for (Rigidbody* rb : rigidbodies_) {
+    if (!rb->IsAlive() || RigidbodyOn(rb->gameObject()) != rb) {
+      rb->primary_ = nullptr;  // a second rigid body on one object drives nothing
+      continue;
+    }
+    // The primary collider stays while it is there, so the body keeps its motion.
+    if (rb->primary_ && rb->primary_->registered_ && rb->primary_->IsAlive()) continue;
     rb->primary_ = nullptr;
-    if (!rb->IsAlive()) continue;
     for (auto& comp : rb->gameObject()->components())
       if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->registered_ && c->IsAlive()) {
         rb->primary_ = c;
@@ -149,7 +154,7 @@ void PhysicsSystem::SyncRigidbodySettings(Rigidbody& rb) {
       d.position = pose.position;
       d.rotation = pose.rotation;
       d.group = rb.group_;
-      d.userData = PackHandle(&rb);
+      d.userData = 0;  // never hit nor touched: shapeless
       rb.ownBody_ = world_.CreateBody(d);
       rb.syncedPose_ = pose;
     } else {

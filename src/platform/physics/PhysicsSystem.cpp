@@ -51,8 +51,14 @@ void PhysicsSystem::SyncForQuery() {
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
   if (!world_.IsValid(body)) return nullptr;
-  auto* c = dynamic_cast<Collider*>(UnpackHandle(world_.userData(body)));
+  // Only collider bodies carry user data (shapeless rigid bodies carry 0), so the cast is safe.
+  auto* c = static_cast<Collider*>(UnpackHandle(world_.userData(body)));
   return c && c->IsAlive() && c->gameObject()->IsAlive() ? c : nullptr;
+}
+
+Rigidbody* PhysicsSystem::RigidbodyOn(const GameObject* go) const {
+  const auto it = rigidbodyOn_.find(go);
+  return it != rigidbodyOn_.end() && it->second->IsAlive() ? it->second : nullptr;
 }
 
 void PhysicsSystem::DropDeadBody(BodyId body) {
@@ -87,6 +93,7 @@ void PhysicsSystem::Register(Rigidbody* rb) {
   rb->registered_ = true;
   if (rb->group_ == 0) rb->group_ = nextGroup_++;
   rigidbodies_.push_back(rb);
+  rigidbodyOn_.try_emplace(rb->gameObject(), rb);  // a second one on the same object is ignored
   pending_ = true;
 }
 
@@ -98,6 +105,14 @@ void PhysicsSystem::Unregister(Rigidbody* rb) {
   rb->syncedBody_ = {};
   rb->registered_ = false;
   std::erase(rigidbodies_, rb);
+  if (auto it = rigidbodyOn_.find(rb->gameObject()); it != rigidbodyOn_.end() && it->second == rb) {
+    rigidbodyOn_.erase(it);
+    for (Rigidbody* other : rigidbodies_)  // another one on the same object takes over
+      if (other->gameObject() == rb->gameObject()) {
+        rigidbodyOn_.emplace(other->gameObject(), other);
+        break;
+      }
+  }
   pending_ = true;
 }
 

@@ -4,13 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
-#include <glm/vec2.hpp>
-
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tv {
@@ -30,7 +28,7 @@ class PhysicsSystem final : public EngineSystem {
 
   /// Sync, one step of dt, sync back, then the contact callbacks.
   void FixedStep(float dt) override;
-  /// Pointer presses on colliders (OnMouseDown / OnMouseUp), when a pointer-ray source is set.
+  /// Pointer presses on colliders (OnMouseDown / OnMouseUp), when a pointer ray is set (Physics::SetPointerRay).
   void Update(float dt) override;
 
   PhysicsWorld& world() { return world_; }
@@ -41,12 +39,11 @@ class PhysicsSystem final : public EngineSystem {
   void SyncForQuery();
   /// The live collider a body belongs to, or null (destroyed, or a shapeless rigid body).
   Collider* ColliderOf(BodyId body) const;
+  /// The registered Rigidbody on this object, or null.
+  Rigidbody* RigidbodyOn(const GameObject* go) const;
   /// Takes the body of a collider that was destroyed since the last sync out of the world.
   void DropDeadBody(BodyId body);
 
-  /// Maps a screen point (pixels, origin bottom left) to a world ray of the main camera; false when there is
-  /// none. Set by the camera module; pointer callbacks on colliders need it.
-  std::function<bool(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction)> pointerRay;
   /// Whether queries asking for the global setting report triggers (Physics::queriesHitTriggers).
   bool queriesHitTriggers = true;
 
@@ -76,6 +73,7 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> rigidbodies_;
   std::vector<Joint*> joints_;
+  std::unordered_map<const GameObject*, Rigidbody*> rigidbodyOn_;  // lookups only, never iterated
   bool pending_ = false;       // a collider, rigid body or joint registered since the last sync
   int syncedFrame_ = -1;       // frame of the last full sync
   std::uint32_t nextGroup_ = 1;

@@ -6,7 +6,6 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace tv {
@@ -147,11 +146,11 @@ TEST_F(PhysicsCallbacks, IgnoredLayerPairsNeverTouch) {
 
 TEST_F(PhysicsCallbacks, PointerPressAndReleaseReachTheColliderUnderIt) {
   Box("Button", {5, 0, 5})->gameObject()->AddComponent<Ear>();
-  PhysicsSystem::instance()->pointerRay = [](glm::vec2 screen, glm::vec3& origin, glm::vec3& dir) {
+  Physics::SetPointerRay([](glm::vec2 screen, glm::vec3& origin, glm::vec3& dir) {
     origin = {screen.x, 50, screen.y};  // a camera looking straight down, one pixel a metre
     dir = {0, -1, 0};
     return true;
-  };
+  });
   InputFeed::MouseMove({5, 5});
   InputFeed::MouseButton(0, true);
   engine.Step();
@@ -160,6 +159,7 @@ TEST_F(PhysicsCallbacks, PointerPressAndReleaseReachTheColliderUnderIt) {
   engine.Step();
   InputFeed::MouseButton(0, true);  // a press on nothing
   engine.Step();
+  Physics::SetPointerRay(nullptr);
   EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown", "Button.MouseUp"}));
 }
 
