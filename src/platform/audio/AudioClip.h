@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.h"  // completes GameObject for FieldCodec.h
+#include "platform/core/FieldCodec.h"
+
 namespace tv {
 
 class AudioClip {
@@ -29,5 +32,11 @@ class AudioClip {
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+/// Clip fields are set from data by clip name ("explosion"), looked up in AudioClipLibrary; null clears the field.
+template <>
+struct FieldCodec<AudioClipPtr> {
+  static bool Read(const nlohmann::json& j, AudioClipPtr& out, LoadContext& ctx);
+};
 
 }  // namespace tv

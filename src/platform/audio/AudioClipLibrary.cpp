@@ -129,3 +129,21 @@ std::vector<std::string> AudioClipLibrary::Names() {
 }
 
 }  // namespace tv
+
+namespace tv {
+
+bool FieldCodec<AudioClipPtr>::Read(const nlohmann::json& j, AudioClipPtr& out, LoadContext& ctx) {
+  if (j.is_null()) return out.reset(), true;
+  if (!j.is_string()) {
+    ctx.Error("expected a sound name such as \"explosion\"");
+    return false;
+  }
+  out = AudioClipLibrary::Get(j.get_ref<const std::string&>());
+  if (!out) {
+    ctx.Error("no sound named \"" + j.get<std::string>() + "\"");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tv
