@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -24,8 +25,6 @@ TV_COMPONENT(AudioSource, Component) {
   t.Method("Pause", &AudioSource::Pause);
   t.Method("UnPause", &AudioSource::UnPause);
 }
-
-TV_COMPONENT(AudioListener, Component) {}
 
 namespace {
 AudioBackend* Backend() {
@@ -82,14 +81,6 @@ void AudioSource::PlayClipAtPoint(AudioClipPtr clip, glm::vec3 position, float v
   source->Play();
   // Removed on the game clock: at time scale 0 the silent object waits, which costs nothing audible.
   Object::Destroy(go, clip->length() + 0.05f);
-}
-
-void AudioListener::OnEnable() {
-  if (auto* sys = AudioSystem::Instance()) sys->Add(this);
-}
-
-void AudioListener::OnDisable() {
-  if (auto* sys = AudioSystem::Instance()) sys->Remove(this);
 }
 
 }  // namespace tv

@@ -52,13 +52,4 @@ class AudioSource : public Component {
   AudioPlayer player_;
 };
 
-/// AudioListener: the ears, usually on the main camera. `volume` is the master volume of everything (0..1).
-class AudioListener : public Component {
- public:
-  static inline float volume = 1.0f;
-
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
 }  // namespace tv

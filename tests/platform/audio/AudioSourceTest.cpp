@@ -1,3 +1,4 @@
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
