@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
+
+#include "platform/anim/AnimationClipSet.h"
 
 namespace tv {
 namespace {
@@ -67,6 +70,31 @@ TEST(AnimatorController, ShippedInfantryControllerHasTheUnitStates) {
                             "CrouchShoot", "Death", "Spawning"})
     EXPECT_GE(ctrl->FindState(0, state), 0) << state;
   for (const char* param : {"Attacking", "Spawning"}) EXPECT_GE(ctrl->FindParameter(param), 0) << param;
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+// Every shipped animation asset reads without a single complaint, as a controller or as a clip set.
+TEST(AnimationAssets, EveryShippedFileLoadsCleanly) {
+  const char* assets = std::getenv("TORVALINE_ASSETS");
+  ASSERT_TRUE(assets);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assets) / "anim")) {
+    if (entry.path().extension() != ".json") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    const auto doc = nlohmann::json::parse(in);
+    std::vector<std::string> errors;
+    const bool loaded = doc.contains("clips") ? AnimationClipSet::FromJson(doc, entry.path().string(), errors) != nullptr
+                                              : AnimatorController::FromJson(doc, entry.path().string(), errors) != nullptr;
+    EXPECT_TRUE(loaded) << entry.path();
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  }
+  EXPECT_GE(files, 5);
 }
 
 }  // namespace
