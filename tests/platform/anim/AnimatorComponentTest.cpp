@@ -22,9 +22,11 @@ class AnimEventProbe : public Component {
   int attacks = 0;
   int reloads = 0;
   bool destroyOnAttack = false;
+  int* outliving = nullptr;  // counts attacks where the test can read it after the probe is gone
   std::vector<float> attackTimes;  // normalized time of the animator's layer 0 at each call
   void NextAttackAnimation() {
     ++attacks;
+    if (outliving) ++*outliving;
     if (auto* a = GetComponent<Animator>()) attackTimes.push_back(a->GetCurrentAnimatorStateInfo(0).normalizedTime);
     if (destroyOnAttack) Object::Destroy(gameObject());
   }
@@ -112,12 +114,14 @@ TEST_F(AnimFixture, EventsGoToThisObjectOnlyAndMissingNamesAreLoggedOnce) {
 TEST_F(AnimFixture, DestroyingTheUnitInAnEventStopsItsOtherEvents) {
   // A handler that destroys its object (a unit dying from its own swing) must not crash the next events.
   // One large frame crosses three attack points; the first destroys the unit.
+  int attacks = 0;
   probe->destroyOnAttack = true;
+  probe->outliving = &attacks;
   animator->SetBool("Attacking", true);
   engine.Step(0.1);
   animator->speed = 30.0f;
   engine.Step(0.1);
-  EXPECT_EQ(probe->attacks, 1);
+  EXPECT_EQ(attacks, 1);
   engine.Step();
   EXPECT_EQ(AnimSystem::Instance()->animatorCount(), 0u);
 }
