@@ -77,3 +77,19 @@ TEST_F(Runner, ScriptPrefsReachTheFileOfACleanRun) {
 }
 
 }  // namespace
+
+namespace {
+
+class Window : public Runner {};
+
+TEST_F(Window, OpensUnderAVirtualDisplayAndQuitsOnRequest) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
+  const std::string program = std::string(dir ? dir : ".") + "/torvaline --assets " + assets.root().string();
+  // Quits by itself after the frames asked for.
+  EXPECT_EQ(std::system(("xvfb-run -a " + program + " --frames 20 >/dev/null 2>&1").c_str()), 0);
+  // Quits cleanly when the system asks it to close (SDL turns SIGTERM into a quit request).
+  EXPECT_EQ(std::system(("xvfb-run -a timeout --preserve-status -s TERM 3 " + program + " >/dev/null 2>&1").c_str()), 0);
+}
+
+}  // namespace
