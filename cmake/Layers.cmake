@@ -20,6 +20,8 @@ function(torvaline_link_all target)
     get_target_property(kind ${lib} TYPE)
     if(kind STREQUAL "STATIC_LIBRARY")
       list(APPEND static_layers ${lib})
+      # Layers also reach each other transitively; link them whole everywhere to keep one feature per library.
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
     else()
       target_link_libraries(${target} PRIVATE ${lib})
     endif()

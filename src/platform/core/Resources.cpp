@@ -1,0 +1,355 @@
+#include "platform/core/Resources.h"
+
+#include <map>
+#include <set>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+
+namespace tv {
+
+using nlohmann::json;
+
+/// The loader's access to the lifecycle flags of objects it is still building.
+struct LoaderAccess {
+  static GameObject* NewLoadingObject(const TemplateNode& node, Transform* parent) {
+    GameObject* go = GameObject::Create(node.name, nullptr);
+    go->loading_ = true;
+    go->tag_ = node.tag;
+    go->layer_ = node.layer;
+    go->activeSelf_ = node.active;
+    go->keepAlive_ = node.keepAlive;
+    if (parent) go->transform()->SetParent(parent, false);
+    go->activeInHierarchy_ = node.active && (!parent || parent->gameObject()->activeInHierarchy());
+    Transform* t = go->transform();
+    t->SetLocalPosition(node.position);
+    t->SetLocalRotation(node.rotation);
+    t->SetLocalScale(node.scale);
+    return go;
+  }
+  static void SetEnabledQuietly(Component* c, bool enabled) { c->enabled_ = enabled; }
+};
+
+void MergeObjectJson(json& base, const json& overrides) {
+  if (!base.is_object() || !overrides.is_object()) {
+    base = overrides;
+    return;
+  }
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "components" && it->is_array() && base.contains(key) && base[key].is_array()) {
+      json& list = base[key];
+      std::vector<bool> matched(list.size(), false);
+      for (const json& entry : *it) {
+        const json* type = entry.is_object() && entry.contains("type") ? &entry["type"] : nullptr;
+        size_t found = list.size();
+        for (size_t i = 0; type && i < list.size(); ++i)
+          if (!matched[i] && list[i].is_object() && list[i].value("type", json()) == *type) {
+            found = i;
+            break;
+          }
+        if (found == list.size()) {
+          if (!entry.value("remove", false)) list.push_back(entry), matched.push_back(true);
+          continue;
+        }
+        matched[found] = true;
+        if (entry.value("remove", false))
+          list[found] = json();  // dropped below
+        else
+          for (auto f = entry.begin(); f != entry.end(); ++f) list[found][f.key()] = *f;
+      }
+      json kept = json::array();
+      for (auto& e : list)
+        if (!e.is_null()) kept.push_back(std::move(e));
+      list = std::move(kept);
+    } else if (key == "children" && it->is_array() && base.contains(key) && base[key].is_array()) {
+      json& list = base[key];
+      for (const json& child : *it) {
+        const json* name = child.is_object() && child.contains("name") ? &child["name"] : nullptr;
+        bool merged = false;
+        for (auto& existing : list)
+          if (name && existing.is_object() && existing.value("name", json()) == *name) {
+            if (child.value("remove", false))
+              existing = json();
+            else
+              MergeObjectJson(existing, child);
+            merged = true;
+            break;
+          }
+        if (!merged && !child.value("remove", false)) list.push_back(child);
+      }
+      json kept = json::array();
+      for (auto& e : list)
+        if (!e.is_null()) kept.push_back(std::move(e));
+      list = std::move(kept);
+    } else {
+      base[key] = *it;
+    }
+  }
+}
+
+namespace {
+
+struct Cache {
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // null: missing or malformed
+  std::map<std::string, json, std::less<>> merged;
+  std::set<std::string, std::less<>> loading;  // guards base cycles and self-references
+};
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+std::string TemplateFile(std::string_view path) { return "resources/" + std::string(path) + ".json"; }
+
+const json* LoadMerged(std::string_view path, int depth) {
+  auto& c = cache();
+  if (auto it = c.merged.find(path); it != c.merged.end()) return it->second.is_null() ? nullptr : &it->second;
+  const std::string file = TemplateFile(path);
+  if (depth > 16) {
+    Debug::LogError(file + ": template bases nest too deep (a cycle?)");
+    return nullptr;
+  }
+  std::optional<json> raw = Assets::LoadJson(file);
+  json result;
+  if (raw && !raw->is_object()) Debug::LogError(file + ": /: a template must be a JSON object");
+  if (raw && raw->is_object()) {
+    json own = std::move(*raw);
+    if (own.contains("base")) {
+      if (!own["base"].is_string()) {
+        Debug::LogError(file + ": /base: expected a template path");
+      } else if (const json* base = LoadMerged(own["base"].get<std::string>(), depth + 1)) {
+        json combined = *base;
+        own.erase("base");
+        MergeObjectJson(combined, own);
+        own = std::move(combined);
+      } else {
+        Debug::LogError(file + ": /base: base template '" + own["base"].get<std::string>() + "' is unavailable");
+      }
+      own.erase("base");
+    }
+    ExpandTemplates(own, file, "");
+    result = std::move(own);
+  }
+  auto [it, _] = c.merged.emplace(std::string(path), std::move(result));
+  return it->second.is_null() ? nullptr : &it->second;
+}
+
+glm::vec3 ReadVec3(const json& node, const char* key, glm::vec3 fallback, LoadContext& ctx) {
+  if (!node.contains(key)) return fallback;
+  glm::vec3 v = fallback;
+  ctx.where += std::string("/") + key;
+  detail::ReadFloats(node[key], &v.x, 3, ctx);
+  return v;
+}
+
+void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
+  const std::string where = ctx.where;
+  if (!node.is_object()) {
+    ctx.Error("an object entry must be a JSON object");
+    return;
+  }
+  static const std::set<std::string, std::less<>> known = {"name",  "tag",   "layer",      "active", "keepAlive",
+                                                           "position", "rotation", "scale", "components", "children",
+                                                           "template", "comment"};
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (!known.count(it.key())) {
+      ctx.where = where + "/" + it.key();
+      ctx.Error("unknown key '" + it.key() + "'");
+    }
+  auto str = [&](const char* key, std::string& dst) {
+    if (!node.contains(key)) return;
+    ctx.where = where + "/" + key;
+    FieldCodec<std::string>::Read(node[key], dst, ctx);
+  };
+  str("name", out.name);
+  str("tag", out.tag);
+  if (node.contains("layer")) {
+    ctx.where = where + "/layer";
+    FieldCodec<int>::Read(node["layer"], out.layer, ctx);
+  }
+  if (node.contains("active")) {
+    ctx.where = where + "/active";
+    FieldCodec<bool>::Read(node["active"], out.active, ctx);
+  }
+  if (node.contains("keepAlive")) {
+    ctx.where = where + "/keepAlive";
+    FieldCodec<bool>::Read(node["keepAlive"], out.keepAlive, ctx);
+  }
+  ctx.where = where;
+  out.position = ReadVec3(node, "position", out.position, ctx);
+  ctx.where = where;
+  if (node.contains("rotation")) {
+    ctx.where = where + "/rotation";
+    FieldCodec<glm::quat>::Read(node["rotation"], out.rotation, ctx);
+  }
+  ctx.where = where;
+  out.scale = ReadVec3(node, "scale", out.scale, ctx);
+
+  if (node.contains("components")) {
+    const json& list = node["components"];
+    if (!list.is_array()) {
+      ctx.where = where + "/components";
+      ctx.Error("expected a list of components");
+    }
+    for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+      const std::string cwhere = where + "/components/" + std::to_string(i);
+      ctx.where = cwhere;
+      const json& entry = list[i];
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        ctx.Error("a component needs a \"type\"");
+        continue;
+      }
+      const std::string typeName = entry["type"].get<std::string>();
+      const TypeInfo* type = TypeRegistry::Find(typeName);
+      if (!type || !type->create || typeName == "Transform") {
+        ctx.Error("unknown component type '" + typeName + "'");
+        continue;
+      }
+      TemplateNode::ComponentPlan plan{type};
+      // A scratch instance checks every value once, so that clones read their fields silently.
+      std::unique_ptr<Component> scratch = type->create();
+      LoadContext dry = ctx;
+      dry.fixups.clear();
+      for (auto f = entry.begin(); f != entry.end(); ++f) {
+        const std::string& key = f.key();
+        if (key == "type") continue;
+        dry.where = ctx.where = cwhere + "/" + key;
+        if (key == "enabled") {
+          FieldCodec<bool>::Read(*f, plan.enabled, ctx);
+          continue;
+        }
+        const FieldInfo* field = type->FindField(key);
+        if (!field) {
+          ctx.Error("unknown field '" + key + "' on " + typeName);
+          continue;
+        }
+        int before = dry.errors;
+        bool ok = field->read(scratch.get(), *f, dry);
+        if (ok && dry.errors == before) plan.fields.push_back({field, &*f, ctx.where});
+      }
+      ctx.errors += dry.errors;
+      out.components.push_back(std::move(plan));
+    }
+  }
+  if (node.contains("children")) {
+    const json& list = node["children"];
+    if (!list.is_array()) {
+      ctx.where = where + "/children";
+      ctx.Error("expected a list of children");
+    }
+    for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+      ctx.where = where + "/children/" + std::to_string(i);
+      TemplateNode child;
+      CompileInto(child, list[i], ctx);
+      out.children.push_back(std::move(child));
+    }
+  }
+  ctx.where = where;
+}
+
+}  // namespace
+
+void ExpandTemplates(json& node, const std::string& file, const std::string& where, int depth) {
+  if (!node.is_object()) return;
+  if (node.contains("template")) {
+    const json& ref = node["template"];
+    if (!ref.is_string()) {
+      Debug::LogError(file + ": " + where + "/template: expected a template path");
+    } else if (depth > 16) {
+      Debug::LogError(file + ": " + where + "/template: templates nest too deep (a cycle?)");
+    } else if (const json* tmpl = LoadMerged(ref.get<std::string>(), depth + 1)) {
+      json combined = *tmpl;
+      json overrides = node;
+      overrides.erase("template");
+      MergeObjectJson(combined, overrides);
+      node = std::move(combined);
+    } else {
+      Debug::LogError(file + ": " + where + "/template: template '" + ref.get<std::string>() + "' is unavailable");
+      node.erase("template");
+    }
+  }
+  if (node.contains("children") && node["children"].is_array())
+    for (size_t i = 0; i < node["children"].size(); ++i)
+      ExpandTemplates(node["children"][i], file, where + "/children/" + std::to_string(i), depth + 1);
+}
+
+TemplateNode CompileNode(const json& node, const std::string& file, const std::string& where) {
+  LoadContext ctx;
+  ctx.file = file;
+  ctx.where = where;
+  TemplateNode out;
+  CompileInto(out, node, ctx);
+  return out;
+}
+
+GameObject* BuildNode(const TemplateNode& node, Transform* parent, LoadContext& ctx) {
+  GameObject* go = LoaderAccess::NewLoadingObject(node, parent);
+  for (const auto& plan : node.components) {
+    std::unique_ptr<Component> c = plan.type->create();
+    LoaderAccess::SetEnabledQuietly(c.get(), plan.enabled);
+    Component* raw = go->Attach(std::move(c), plan.type, false);
+    for (const auto& f : plan.fields) {
+      ctx.where = f.where;
+      f.field->read(raw, *f.value, ctx);
+    }
+  }
+  for (const auto& child : node.children) BuildNode(child, go->transform(), ctx);
+  return go;
+}
+
+const json* Resources::LoadTemplateJson(std::string_view path) { return LoadMerged(path, 0); }
+
+const Template* Resources::LoadTemplate(std::string_view path) {
+  auto& c = cache();
+  if (auto it = c.templates.find(path); it != c.templates.end()) return it->second.get();
+  if (c.loading.count(path)) return nullptr;  // referenced from its own fields while compiling: resolved on use
+  c.loading.insert(std::string(path));
+  std::unique_ptr<Template> t;
+  if (const json* merged = LoadMerged(path, 0)) {
+    t = std::make_unique<Template>();
+    t->path = std::string(path);
+    t->file = TemplateFile(path);
+    t->json = *merged;
+    t->root = CompileNode(t->json, t->file, "");
+  }
+  c.loading.erase(c.loading.find(path));
+  auto [it, _] = c.templates.emplace(std::string(path), std::move(t));
+  return it->second.get();
+}
+
+void Resources::ClearCache() {
+  auto& c = cache();
+  c.templates.clear();
+  c.merged.clear();
+}
+
+namespace {
+GameObject* Clone(const Template* tmpl, Transform* parent, const glm::vec3* pos, const glm::quat* rot) {
+  if (!tmpl || !Engine::Current()) return nullptr;
+  LoadContext ctx;
+  ctx.file = tmpl->file;
+  ctx.templateMode = true;
+  GameObject* go = BuildNode(tmpl->root, parent, ctx);
+  ctx.roots = {go};
+  if (pos) go->transform()->SetPosition(*pos);
+  if (rot) go->transform()->SetRotation(*rot);
+  ctx.quiet = tmpl->reported;  // reference errors are logged by the first clone only
+  for (auto& f : ctx.fixups) f();
+  tmpl->reported = true;
+  go->RunAwake();
+  return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const Template* tmpl, Transform* parent) { return Clone(tmpl, parent, nullptr, nullptr); }
+GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const glm::quat& rotation, Transform* parent) {
+  return Clone(tmpl, parent, &position, &rotation);
+}
+
+Prefab LoadPrefab(std::string_view path) { return Prefab{Resources::LoadTemplate(path), std::string(path)}; }
+
+}  // namespace tv
