@@ -51,6 +51,7 @@ function(torvaline_tests root)
     add_executable(tests_${layer} ${srcs} ${support})
     torvaline_link_all(tests_${layer})
     target_link_libraries(tests_${layer} PRIVATE GTest::gtest_main GTest::gmock)
+    target_include_directories(tests_${layer} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     gtest_discover_tests(tests_${layer}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT
