@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kTurnDistance = 2.0f;  // an agent this close to its goal heads back to the other side
+// Both crowd benchmarks run the same 40 s of the crossing (out, back and part of the way out again), so that
+// their figures compare the same work whatever iteration count the library would pick.
+constexpr int kTicks = 2400;
 
 /// `size` x `size` m of ground with 2 x 2 x 2 m crates scattered over its middle (a fixed pseudo-random layout).
 NavBuildInput Field(float size, int crates) {
@@ -77,7 +80,7 @@ void BM_CrowdTick(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * agents);
 }
-BENCHMARK(BM_CrowdTick)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdTick)->Arg(200)->Iterations(kTicks)->Unit(benchmark::kMicrosecond);
 
 /// The same crossing with the same mesh, agent settings and avoidance presets, driven on dtCrowd directly.
 void BM_BareDetourCrowdTick(benchmark::State& state) {
@@ -141,7 +144,7 @@ void BM_BareDetourCrowdTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * agents);
     dtFreeCrowd(crowd);
 }
-BENCHMARK(BM_BareDetourCrowdTick)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareDetourCrowdTick)->Arg(200)->Iterations(kTicks)->Unit(benchmark::kMicrosecond);
 
 /// A whole battlefield build: `size` x `size` m with one crate per 100 m^2 of its middle.
 void BM_NavMeshBuild(benchmark::State& state) {

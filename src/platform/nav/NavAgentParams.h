@@ -10,6 +10,8 @@ struct NavAgentParams {
     float acceleration = 8.0f;      ///< m/s^2 [0, 1000]; also the braking rate towards the stopping point
     float stoppingDistance = 0.0f;  ///< m [0, 1000]; the agent halts once its remaining path is this short
     bool autoBraking = true;        ///< slow down to arrive at the stopping point instead of overshooting it
+
+    friend bool operator==(const NavAgentParams&, const NavAgentParams&) = default;
 };
 
 }  // namespace tv

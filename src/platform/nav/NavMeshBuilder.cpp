@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 namespace tv {
@@ -142,7 +143,8 @@ struct Job {
     float tileWorld = 0.0f;
     float fieldMinY = 0.0f, fieldMaxY = 0.0f;
     NavBuildSettings settings;
-    int tilesX = 0;
+    int tilesX = 0, tilesZ = 0, tileBits = 0;
+    glm::vec3 boundsMax{0.0f};
 };
 
 TileData BuildTile(const Job& job, int tx, int tz, std::vector<int>& tris, std::vector<unsigned char>& areas) {
@@ -261,9 +263,10 @@ NavBuildSettings NavBuildSettings::Clamped() const {
     return s;
 }
 
-NavBuildResult NavMeshBuilder::Build(const NavBuildInput& input, const NavBuildSettings& requested) {
-    NavBuildResult result;
-    Job job;
+namespace {
+
+/// Checks the input and fills everything the tile builds share. False (with `error`) when nothing is walkable.
+bool Prepare(const NavBuildInput& input, const NavBuildSettings& requested, Job& job, std::string& error) {
     job.settings = requested.Clamped();
     const NavBuildSettings& s = job.settings;
 
@@ -286,8 +289,8 @@ NavBuildResult NavMeshBuilder::Build(const NavBuildInput& input, const NavBuildS
     }
     job.soup.boxFirstTri.push_back(static_cast<int>(job.soup.tris.size() / 3));
     if (!any || job.soup.tris.empty()) {
-        result.error = "no walkable ground";
-        return result;
+        error = "no walkable ground";
+        return false;
     }
     const int triCount = static_cast<int>(job.soup.tris.size() / 3);
     job.soup.areas.assign(triCount, 0);
@@ -333,78 +336,154 @@ NavBuildResult NavMeshBuilder::Build(const NavBuildInput& input, const NavBuildS
 
     // Tile grid. Poly refs are 32 bits: tile bits + poly bits may use 22, and tiles need 10 poly bits at least.
     int tileSize = s.tileSize;
-    int tilesX = 0, tilesZ = 0, tileBits = 0;
     for (;;) {
         const float tileWorld = tileSize * s.cellSize;
-        tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileWorld)));
-        tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWorld)));
-        tileBits = 0;
-        while ((1 << tileBits) < tilesX * tilesZ) ++tileBits;
-        if (tileBits <= 12) break;
+        job.tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileWorld)));
+        job.tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWorld)));
+        job.tileBits = 0;
+        while ((1 << job.tileBits) < job.tilesX * job.tilesZ) ++job.tileBits;
+        if (job.tileBits <= 12) break;
         if (tileSize >= 4096) {
-            result.error = "field too large for the navmesh grid";
-            return result;
+            error = "field too large for the navmesh grid";
+            return false;
         }
         tileSize *= 2;
     }
-    const int polyBits = std::min(16, 22 - tileBits);
     cfg.tileSize = tileSize;
     cfg.width = cfg.height = tileSize + cfg.borderSize * 2;
     job.tileWorld = tileSize * s.cellSize;
     job.origin = lo;
+    job.boundsMax = hi;
     job.fieldMinY = lo.y - 1.0f;
     job.fieldMaxY = hi.y + s.agentHeight + 1.0f;
-    job.tilesX = tilesX;
+    return true;
+}
 
-    NavMeshPtr mesh(dtAllocNavMesh());
-    dtNavMeshParams meshParams{};
-    meshParams.orig[0] = lo.x;
-    meshParams.orig[1] = lo.y;
-    meshParams.orig[2] = lo.z;
-    meshParams.tileWidth = meshParams.tileHeight = job.tileWorld;
-    meshParams.maxTiles = 1 << tileBits;
-    meshParams.maxPolys = 1 << polyBits;
-    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
-        result.error = "navmesh init failed";
-        return result;
-    }
-
-    // Build tiles in parallel; each worker claims the next tile index.
-    const int tileCount = tilesX * tilesZ;
-    std::vector<TileData> tiles(tileCount);
-    int threads = s.threads > 0 ? s.threads : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, std::min(16, tileCount));
+/// Builds the tiles whose flag is set, in parallel, then swaps them into `mesh` in grid order.
+void BuildTiles(const Job& job, const std::vector<char>& wanted, dtNavMesh& mesh, std::string& error) {
+    const int tileCount = job.tilesX * job.tilesZ;
+    std::vector<int> order;
+    for (int i = 0; i < tileCount; ++i)
+        if (wanted[i]) order.push_back(i);
+    std::vector<TileData> tiles(order.size());
+    int threads = job.settings.threads > 0 ? job.settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, std::max(1, std::min(16, static_cast<int>(order.size()))));
     std::atomic<int> next{0};
     auto worker = [&] {
         std::vector<int> tris;
         std::vector<unsigned char> areas;
-        for (int i = next++; i < tileCount; i = next++) tiles[i] = BuildTile(job, i % tilesX, i / tilesX, tris, areas);
+        for (int k = next++; k < static_cast<int>(order.size()); k = next++)
+            tiles[k] = BuildTile(job, order[k] % job.tilesX, order[k] / job.tilesX, tris, areas);
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
     for (std::thread& t : pool) t.join();
 
-    for (TileData& tile : tiles) {
+    const int maxPolys = mesh.getParams()->maxPolys;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int tx = order[k] % job.tilesX, tz = order[k] / job.tilesX;
+        if (const dtTileRef old = mesh.getTileRefAt(tx, tz, 0)) mesh.removeTile(old, nullptr, nullptr);
+        TileData& tile = tiles[k];
         if (!tile.data) continue;
         const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data);
-        if (header->polyCount > meshParams.maxPolys ||
-            dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (header->polyCount > maxPolys ||
+            dtStatusFailed(mesh.addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(tile.data);
-            if (result.error.empty()) result.error = "a tile did not fit the navmesh";
-            continue;
+            if (error.empty()) error = "a tile did not fit the navmesh";
         }
-        ++result.tileCount;
-        result.polyCount += header->polyCount;
     }
+}
+
+void Count(const dtNavMesh& mesh, NavBuildResult& result) {
+    result.tileCount = result.polyCount = 0;
+    const dtNavMesh& m = mesh;
+    for (int i = 0; i < m.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = m.getTile(i);
+        if (!tile || !tile->header) continue;
+        ++result.tileCount;
+        result.polyCount += tile->header->polyCount;
+    }
+}
+
+bool BoxLess(const NavBox& a, const NavBox& b) {
+    const float fa[10] = {a.center.x, a.center.y, a.center.z, a.size.x, a.size.y, a.size.z,
+                          a.rotation.w, a.rotation.x, a.rotation.y, a.rotation.z};
+    const float fb[10] = {b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z,
+                          b.rotation.w, b.rotation.x, b.rotation.y, b.rotation.z};
+    return std::lexicographical_compare(fa, fa + 10, fb, fb + 10);
+}
+
+bool BoxEqual(const NavBox& a, const NavBox& b) { return !BoxLess(a, b) && !BoxLess(b, a); }
+
+std::vector<NavBox> Sorted(std::vector<NavBox> boxes) {
+    std::sort(boxes.begin(), boxes.end(), BoxLess);
+    return boxes;
+}
+
+}  // namespace
+
+NavBuildResult NavMeshBuilder::Build(const NavBuildInput& input, const NavBuildSettings& settings) {
+    NavBuildResult result;
+    Job job;
+    if (!Prepare(input, settings, job, result.error)) return result;
+
+    NavMeshPtr mesh(dtAllocNavMesh());
+    dtNavMeshParams meshParams{};
+    meshParams.orig[0] = job.origin.x;
+    meshParams.orig[1] = job.origin.y;
+    meshParams.orig[2] = job.origin.z;
+    meshParams.tileWidth = meshParams.tileHeight = job.tileWorld;
+    meshParams.maxTiles = 1 << job.tileBits;
+    meshParams.maxPolys = 1 << std::min(16, 22 - job.tileBits);
+    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
+        result.error = "navmesh init failed";
+        return result;
+    }
+    BuildTiles(job, std::vector<char>(job.tilesX * job.tilesZ, 1), *mesh, result.error);
+    Count(*mesh, result);
     if (result.tileCount == 0) {
         result.error = "no walkable area left after carving and erosion";
         return result;
     }
-    result.boundsMin = lo;
-    result.boundsMax = hi;
+    result.boundsMin = job.origin;
+    result.boundsMax = job.boundsMax;
     result.mesh = std::move(mesh);
     return result;
+}
+
+bool NavMeshBuilder::Update(dtNavMesh& mesh, const NavBuildInput& before, const NavBuildInput& after,
+                            const NavBuildSettings& settings, NavBuildResult& result) {
+    const std::vector<NavBox> groundBefore = Sorted(before.walkable), groundAfter = Sorted(after.walkable);
+    if (!std::equal(groundBefore.begin(), groundBefore.end(), groundAfter.begin(), groundAfter.end(), BoxEqual))
+        return false;
+    Job job;
+    if (!Prepare(after, settings, job, result.error)) return false;
+    const dtNavMeshParams* params = mesh.getParams();
+    if (params->tileWidth != job.tileWorld || params->orig[0] != job.origin.x || params->orig[2] != job.origin.z)
+        return false;
+
+    // Tiles that read a changed obstacle: its footprint against each tile's bounds widened by the border.
+    const std::vector<NavBox> was = Sorted(before.obstacles), now = Sorted(after.obstacles);
+    std::vector<NavBox> changed;
+    std::set_symmetric_difference(was.begin(), was.end(), now.begin(), now.end(), std::back_inserter(changed), BoxLess);
+    std::vector<char> wanted(job.tilesX * job.tilesZ, 0);
+    const float border = job.base.borderSize * job.base.cs;
+    for (const NavBox& box : changed) {
+        const Footprint f = FootprintOf(Corners(box));
+        if (!std::isfinite(f.minX + f.maxX + f.minZ + f.maxZ)) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor((f.minX - border - job.origin.x) / job.tileWorld)));
+        const int x1 = std::min(job.tilesX - 1, static_cast<int>(std::floor((f.maxX + border - job.origin.x) / job.tileWorld)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((f.minZ - border - job.origin.z) / job.tileWorld)));
+        const int z1 = std::min(job.tilesZ - 1, static_cast<int>(std::floor((f.maxZ + border - job.origin.z) / job.tileWorld)));
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) wanted[z * job.tilesX + x] = 1;
+    }
+    BuildTiles(job, wanted, mesh, result.error);
+    Count(mesh, result);
+    result.boundsMin = job.origin;
+    result.boundsMax = job.boundsMax;
+    return true;
 }
 
 }  // namespace tv

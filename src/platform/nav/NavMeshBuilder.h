@@ -26,6 +26,12 @@ class NavMeshBuilder {
 public:
     /// Builds the whole field. A 200 x 200 m field at the default settings takes well under a second.
     static NavBuildResult Build(const NavBuildInput& input, const NavBuildSettings& settings = {});
+
+    /// Brings `mesh`, built by Build from `before` with the same settings, up to `after` by rebuilding only the
+    /// tiles that changed obstacles reach. Returns false, leaving `mesh` as it was, when the walkable boxes differ
+    /// (a full Build is needed then). `result` receives the counts and bounds; its `mesh` stays null.
+    static bool Update(dtNavMesh& mesh, const NavBuildInput& before, const NavBuildInput& after,
+                       const NavBuildSettings& settings, NavBuildResult& result);
 };
 
 }  // namespace tv

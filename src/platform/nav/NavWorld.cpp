@@ -98,6 +98,7 @@ struct NavWorld::Slot {
     glm::vec3 destination{0.0f};
     bool hasDestination = false;
     bool stopped = false;
+    std::uint64_t retryVersion = 0;
     mutable std::uint64_t remainingTick = ~0ull;
     mutable float remaining = 0.0f;
 };
@@ -123,8 +124,33 @@ NavWorld::~NavWorld() = default;
 // --- the mesh ---
 
 bool NavWorld::Build(const NavBuildInput& input) {
+    if (mesh_) {
+        NavBuildResult changed;
+        if (NavMeshBuilder::Update(*mesh_, input_, input, settings_.build, changed)) {
+            input_ = input;
+            ++meshVersion_;
+            buildError_ = changed.error;
+            tileCount_ = changed.tileCount;
+            polyCount_ = changed.polyCount;
+            if (tileCount_ == 0) {
+                ClearMesh();
+                buildError_ = "no walkable area left after carving and erosion";
+                return false;
+            }
+            // The crowd notices removed polygons itself (agents move to the nearest new one and replan);
+            // agents that stood off the mesh may have mesh under them now.
+            for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+                Slot& slot = slots_[i];
+                if (!slot.alive || slot.crowdIndex >= 0 || !Place(i, slot.position)) continue;
+                if (slot.hasDestination) slot.hasDestination = RequestTarget(slot, slot.destination);
+            }
+            return true;
+        }
+    }
     NavBuildResult built = NavMeshBuilder::Build(input, settings_.build);
     ClearMesh();
+    input_ = input;
+    ++meshVersion_;
     buildError_ = built.error;
     tileCount_ = built.tileCount;
     polyCount_ = built.polyCount;
@@ -146,6 +172,7 @@ void NavWorld::ClearMesh() {
     crowd_.reset();
     query_.reset();
     mesh_.reset();
+    input_ = NavBuildInput{};
     tileCount_ = polyCount_ = 0;
     std::fill(crowdSlot_.begin(), crowdSlot_.end(), -1);
 }
@@ -378,7 +405,8 @@ bool NavWorld::isOnNavMesh(NavAgentId id) const {
 
 bool NavWorld::Warp(NavAgentId id, glm::vec3 position) {
     Slot* slot = Live(id);
-    if (!slot || !crowd_ || !Finite(position)) return false;
+    if (!slot || !Finite(position)) return false;
+    if (slot->crowdIndex < 0) return Place(id.index, position);  // off-mesh: it stands there now, on or off
     dtPolyRef ref = 0;
     float nearest[3];
     query_->findNearestPoly(&position.x, &settings_.placementExtents.x, crowd_->getFilter(0), &ref, nearest);
@@ -399,8 +427,12 @@ void NavWorld::Tick(float dt) {
     for (int i = 0; i < capacity_; ++i) {
         const std::int32_t s = crowdSlot_[i];
         if (s < 0) continue;
-        const Slot& slot = slots_[s];
+        Slot& slot = slots_[s];
         dtCrowdAgent* ag = crowd_->getEditableAgent(i);
+        if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED && slot.hasDestination && slot.retryVersion != meshVersion_) {
+            slot.retryVersion = meshVersion_;  // a search cut short by a mesh change: ask once more on the new mesh
+            RequestTarget(slot, slot.destination);
+        }
         float speed = slot.stopped ? 0.0f : slot.params.speed;
         if (speed > 0.0f && ag->targetState == DT_CROWDAGENT_TARGET_VALID && EndInSight(*ag)) {
             const float left = CornerDistance(*ag) - slot.params.stoppingDistance;

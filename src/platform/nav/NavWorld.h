@@ -52,9 +52,11 @@ public:
 
     // --- the mesh ---
 
-    /// Replaces the mesh with one built from `input`. Every agent is placed again where it stands (keeping its
-    /// destination and stop state); agents with no mesh under them go off-mesh. Returns false and leaves no mesh
-    /// when nothing walkable results; buildError() says why.
+    /// Brings the mesh up to `input`. When only obstacles changed, just the tiles they reach are rebuilt and the
+    /// crowd carries on (agents whose ground was carved away move to the nearest mesh within a few metres, or go
+    /// off-mesh). Otherwise the mesh is built anew and every agent is placed again where it stands, keeping its
+    /// destination and stop state. Either way, off-mesh agents with mesh under them now are put on it. Returns
+    /// false and leaves no mesh when nothing walkable results; buildError() says why.
     bool Build(const NavBuildInput& input);
     /// Drops the mesh; every agent goes off-mesh where it stands.
     void ClearMesh();
@@ -104,7 +106,8 @@ public:
     glm::vec3 velocity(NavAgentId id) const;
     bool isOnNavMesh(NavAgentId id) const;
     /// Moves the agent to the mesh point nearest `position` (within placementExtents), dropping its path and
-    /// velocity. Returns false, changing nothing, when there is no mesh there.
+    /// velocity. Returns false, changing nothing, when there is no mesh there; an off-mesh agent then still
+    /// takes `position` as where it stands.
     bool Warp(NavAgentId id, glm::vec3 position);
 
     /// Advances every agent by `dt` seconds (<= 0 does nothing). Requests made since the last Tick are served here.
@@ -134,6 +137,8 @@ private:
 
     NavWorldSettings settings_;
     NavMeshPtr mesh_;
+    NavBuildInput input_;           // what mesh_ was built from
+    std::uint64_t meshVersion_ = 0; // bumped by every Build
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::string buildError_;

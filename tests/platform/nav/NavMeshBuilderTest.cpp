@@ -85,6 +85,43 @@ TEST(NavMeshBuilder, GivesTheSameMeshForAnyThreadCount) {
     for (size_t i = 0; i < paths[0].size(); ++i) EXPECT_EQ(paths[0][i], paths[1][i]);
 }
 
+TEST(NavMeshBuilder, TileUpdateMatchesAFullBuild) {
+    const NavBuildInput before = Battlefield();
+    NavBuildInput after = before;
+    after.obstacles.erase(after.obstacles.begin() + 10, after.obstacles.begin() + 20);  // crates broken
+    after.obstacles.push_back(Block({0.0f, 0.0f, 0.0f}, {30.0f, 2.0f, 3.0f}));         // a new wall
+    NavBuildResult updated = NavMeshBuilder::Build(before);
+    ASSERT_TRUE(updated.mesh);
+    NavBuildResult counts;
+    ASSERT_TRUE(NavMeshBuilder::Update(*updated.mesh, before, after, {}, counts));
+    const NavBuildResult full = NavMeshBuilder::Build(after);
+    EXPECT_EQ(counts.polyCount, full.polyCount);
+    EXPECT_EQ(counts.tileCount, full.tileCount);
+
+    NavWorld a, b;  // the same answers from the updated mesh as from the fresh one
+    ASSERT_TRUE(a.Build(before));
+    ASSERT_TRUE(a.Build(after));
+    ASSERT_TRUE(b.Build(after));
+    EXPECT_EQ(a.polyCount(), full.polyCount);
+    const glm::vec3 ends[][2] = {{{0, 0, -20}, {0, 0, 20}}, {{-95, 0, -95}, {95, 0, 95}}, {{-60, 0, -60}, {-30, 0, 40}}};
+    for (const auto& e : ends) {
+        std::vector<glm::vec3> pa, pb;
+        EXPECT_EQ(a.CalculatePath(e[0], e[1], pa), b.CalculatePath(e[0], e[1], pb));
+        EXPECT_EQ(pa, pb);
+    }
+    EXPECT_FALSE(a.SamplePosition({0.0f, 0.0f, 0.0f}, 0.3f).hit);  // inside the new wall
+}
+
+TEST(NavMeshBuilder, TileUpdateRefusesChangedGround) {
+    const NavBuildInput before = Battlefield();
+    NavBuildInput after = before;
+    after.walkable[0].size.x += 10.0f;
+    NavBuildResult built = NavMeshBuilder::Build(before);
+    ASSERT_TRUE(built.mesh);
+    NavBuildResult counts;
+    EXPECT_FALSE(NavMeshBuilder::Update(*built.mesh, before, after, {}, counts));
+}
+
 TEST(NavMeshBuilder, RejectsInputWithNothingWalkable) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     NavBuildInput empty;

@@ -187,6 +187,17 @@ TEST_F(WallFieldTest, RebuildKeepsAgentsAndTheirDestinations) {
     EXPECT_FALSE(wentNorth);
 }
 
+TEST_F(WallFieldTest, AgentOnGroundThatGetsCarvedMovesToItsEdge) {
+    const NavAgentId id = Agent({-10.0f, 0.0f, 15.0f});
+    NavBuildInput changed = navtest::WallField();
+    changed.obstacles.push_back(navtest::Block({-10.0f, 0.0f, 15.0f}, {2.0f, 2.0f, 2.0f}));  // a crate lands on it
+    ASSERT_TRUE(world.Build(changed));
+    world.Tick(navtest::kDt);
+    EXPECT_TRUE(world.isOnNavMesh(id));
+    const glm::vec3 p = world.position(id);
+    EXPECT_GE(std::max(std::abs(p.x + 10.0f), std::abs(p.z - 15.0f)), 1.4f);  // outside the crate and its margin
+}
+
 TEST_F(WallFieldTest, AgentsMadeBeforeTheMeshArePlacedByTheBuild) {
     NavWorld fresh;
     const NavAgentId id = fresh.CreateAgent(west);
