@@ -1,6 +1,11 @@
 // Navigation benchmarks: a crowd crossing a battlefield through our agent layer and straight on DetourCrowd,
 // and navmesh builds of battlefield sizes.
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshWalkable.h"
 #include "platform/nav/NavWorld.h"
 
 #include <DetourCrowd.h>
@@ -145,6 +150,43 @@ void BM_BareDetourCrowdTick(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 BENCHMARK(BM_BareDetourCrowdTick)->Arg(200)->Iterations(kTicks)->Unit(benchmark::kMicrosecond);
+
+/// The same crossing as scene objects: each iteration is one engine frame in which the navigation system syncs
+/// the agents' fields, steps the crowd and writes 200 transforms (the engine has no other work in this scene).
+void BM_NavSystemFrame(benchmark::State& state) {
+    const int agents = static_cast<int>(state.range(0));
+    Engine engine;
+    const NavBuildInput field = Field(100.0f, 60);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(field.walkable[0].center);
+    ground->AddComponent<NavMeshWalkable>()->size = field.walkable[0].size;
+    for (const NavBox& box : field.obstacles) {
+        GameObject* crate = GameObject::Create("Crate");
+        crate->transform()->SetPosition(box.center);
+        crate->AddComponent<NavMeshObstacle>()->size = box.size;
+    }
+    const Crossing crossing(agents);
+    std::vector<NavMeshAgent*> units;
+    std::vector<bool> eastbound(agents, true);
+    for (int i = 0; i < agents; ++i) {
+        GameObject* unit = GameObject::Create("Unit");
+        unit->transform()->SetPosition(crossing.west[i]);
+        units.push_back(unit->AddComponent<NavMeshAgent>());
+        units[i]->SetDestination(crossing.east[i]);
+    }
+    for (auto _ : state) {
+        engine.Step();
+        for (int i = 0; i < agents; ++i) {
+            const glm::vec3 goal = eastbound[i] ? crossing.east[i] : crossing.west[i];
+            const glm::vec3 p = units[i]->transform()->position();
+            if (!Near(&p.x, goal)) continue;
+            eastbound[i] = !eastbound[i];
+            units[i]->SetDestination(eastbound[i] ? crossing.east[i] : crossing.west[i]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * agents);
+}
+BENCHMARK(BM_NavSystemFrame)->Arg(200)->Iterations(kTicks)->Unit(benchmark::kMicrosecond);
 
 /// A whole battlefield build: `size` x `size` m with one crate per 100 m^2 of its middle.
 void BM_NavMeshBuild(benchmark::State& state) {
