@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -37,6 +38,14 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     scene = list.front();
   }
   if (!SceneManager::Exists(scene)) return Fail("no scene '" + scene + "' (looked in " + (Assets::Root() / "scenes").string() + ")");
+  // Read the scene once before the engine exists, so that a broken file stops the run before prefs are touched.
+  {
+    LogCapture quiet;
+    auto json = Assets::LoadJson("scenes/" + scene + ".json");
+    if (!json) return Fail(quiet.lines().empty() ? "scene '" + scene + "' is unreadable" : quiet.lines().front().text);
+    if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array())
+      return Fail("scenes/" + scene + ".json: /objects: a scene needs a list of objects");
+  }
 
   EngineConfig config;
   config.frameDelta = options.dt;
