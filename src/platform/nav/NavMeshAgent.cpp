@@ -75,7 +75,7 @@ glm::vec3 NavMeshAgent::velocity() const {
 bool NavMeshAgent::isOnNavMesh() const {
     NavSystem* nav = Ready();
     if (!nav || !id_) return false;
-    nav->SyncAgent(*const_cast<NavMeshAgent*>(this));
+    nav->SyncAgent(*const_cast<NavMeshAgent*>(this));  // a move by code this frame decides where it stands
     return nav->world().isOnNavMesh(id_);
 }
 
