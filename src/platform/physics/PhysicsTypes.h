@@ -91,7 +91,8 @@ struct BodyDef {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   float mass = 1.0f;           ///< kg, dynamic bodies; values not above 0 become 1
   bool useGravity = true;      ///< dynamic bodies
-  bool isTrigger = false;      ///< reports contacts but never pushes or is pushed by anything
+  /// Reports contacts with every body it overlaps, static ones included, but never pushes or is pushed.
+  bool isTrigger = false;
   bool enabled = true;         ///< a disabled body takes part in nothing until enabled again
   int layer = 0;               ///< 0 .. kPhysicsLayerCount-1 (clamped)
   float drag = 0.0f;           ///< linear drag, 1/s: each step v *= max(0, 1 - drag·dt)
@@ -125,7 +126,8 @@ struct RayHit {
 
 enum class ContactPhase { Enter, Stay, Exit };
 
-/// One change or continuation of contact between two bodies during the last Step. A pair is reported
+/// One change or continuation of contact between two bodies during the last Step: pairs with a trigger,
+/// and solid pairs with a dynamic body (two static or kinematic solids never touch). A pair is reported
 /// Enter on the step its shapes first touch, Stay on every later step they still touch, Exit on the step
 /// they part. Pairs whose body is destroyed or disabled end silently (no Exit).
 struct ContactEvent {

@@ -1,5 +1,6 @@
-// PhysicsWorld: body and joint lifetime, body properties, forces. Step and contacts are in
-// PhysicsWorldStep.cpp, queries in PhysicsWorldQueries.cpp.
+// PhysicsWorld: Bullet set-up, body lifetime and properties, world settings. Motion and forces are in
+// PhysicsWorldMotion.cpp, joints in PhysicsWorldJoints.cpp, the step and contacts in PhysicsWorldStep.cpp,
+// queries in PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 #include <glm/geometric.hpp>
 
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -36,12 +36,6 @@ void SanitizeShape(ShapeDef& s) {
     s.rows = s.cols = 2;
     s.heights.assign(4, 0.0f);
   }
-}
-
-btQuaternion FrameWithAxis(const btVector3& from, glm::vec3 axis) {
-  const float len = glm::length(axis);
-  const btVector3 to = len > 1e-6f ? ToBt(axis / len) : from;
-  return shortestArcQuat(from, to);
 }
 
 }  // namespace
@@ -93,10 +87,9 @@ bool PhysicsWorld::Impl::PairAllowed(const Body& a, const Body& b) const {
   if (a.shapeDef.kind == ShapeKind::None || b.shapeDef.kind == ShapeKind::None) return false;
   if (a.group != 0 && a.group == b.group) return false;
   if (!((layerMatrix[a.layer] >> b.layer) & 1u)) return false;
-  const bool aStatic = a.type == BodyType::Static, bStatic = b.type == BodyType::Static;
-  if (a.isTrigger || b.isTrigger) return !(aStatic && bStatic && a.isTrigger && b.isTrigger);
-  // Solid pairs matter only when something can be pushed.
-  return a.type == BodyType::Dynamic || b.type == BodyType::Dynamic;
+  // A trigger notices whatever it overlaps, however the two are moved; solid pairs matter only when
+  // something can be pushed.
+  return a.isTrigger || b.isTrigger || a.type == BodyType::Dynamic || b.type == BodyType::Dynamic;
 }
 
 bool PhysicsWorld::Impl::Queryable(const Body& b, std::uint32_t mask, QueryTriggers triggers) const {
@@ -197,6 +190,8 @@ void PhysicsWorld::Impl::AddToWorld(Body& b) {
 
 void PhysicsWorld::Impl::Reinsert(Body& b) {
   RemoveFromWorld(b);
+  // A body turning kinematic must not take its last step's motion for a move of its own.
+  b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
   ApplyMassAndFlags(b);
   AddToWorld(b);
 }
@@ -264,7 +259,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
 
   b.shape = w.BuildShape(b.shapeDef, b.centerOffset);
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, b.shape.get());
-  info.m_startWorldTransform = ToBt(BodyPose{def.position, def.rotation}) * b.centerOffset;
+  const BodyPose start{def.position, def.rotation};
+  info.m_startWorldTransform = (Finite(start) ? ToBt(start) : btTransform::getIdentity()) * b.centerOffset;
   info.m_friction = def.friction;
   info.m_restitution = std::clamp(def.bounciness, 0.0f, 1.0f);
   b.rb = std::make_unique<btRigidBody>(info);
@@ -306,7 +302,7 @@ void PhysicsWorld::SetUserData(BodyId id, std::uint64_t data) {
 
 void PhysicsWorld::SetPose(BodyId id, const BodyPose& pose) {
   Impl::Body* b = impl_->Get(id);
-  if (!b) return;
+  if (!b || !Finite(pose)) return;
   const btTransform t = ToBt(pose) * b->centerOffset;
   b->rb->setWorldTransform(t);
   b->rb->setInterpolationWorldTransform(t);
@@ -316,7 +312,7 @@ void PhysicsWorld::SetPose(BodyId id, const BodyPose& pose) {
 
 void PhysicsWorld::MoveKinematic(BodyId id, const BodyPose& pose) {
   Impl::Body* b = impl_->Get(id);
-  if (!b) return;
+  if (!b || !Finite(pose)) return;
   if (b->type != BodyType::Kinematic) return SetPose(id, pose);
   // The interpolation transform keeps the last pose, so the step derives the body's velocity from the move.
   b->rb->setWorldTransform(ToBt(pose) * b->centerOffset);
@@ -453,183 +449,6 @@ void PhysicsWorld::SetDrag(BodyId id, float linear, float angular) {
     b->drag = std::max(0.0f, linear);
     b->angularDrag = std::max(0.0f, angular);
   }
-}
-
-// ---------------------------------------------------------------- motion
-
-glm::vec3 PhysicsWorld::GetVelocity(BodyId id) const {
-  const Impl::Body* b = impl_->Get(id);
-  return b && b->type == BodyType::Dynamic ? ToGlm(b->rb->getLinearVelocity()) : glm::vec3(0.0f);
-}
-
-void PhysicsWorld::SetVelocity(BodyId id, glm::vec3 v) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  b->rb->setLinearVelocity(ToBt(v));
-  b->rb->activate(true);
-}
-
-glm::vec3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
-  const Impl::Body* b = impl_->Get(id);
-  return b && b->type == BodyType::Dynamic ? ToGlm(b->rb->getAngularVelocity()) : glm::vec3(0.0f);
-}
-
-void PhysicsWorld::SetAngularVelocity(BodyId id, glm::vec3 w) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  b->rb->setAngularVelocity(ToBt(w));
-  b->rb->activate(true);
-}
-
-void PhysicsWorld::AddForce(BodyId id, glm::vec3 f, ForceMode mode) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  // Force and Acceleration wait for the step, so several calls in one step add up as they should.
-  switch (mode) {
-    case ForceMode::Force: b->pendingAcceleration += f / b->mass; break;
-    case ForceMode::Acceleration: b->pendingAcceleration += f; break;
-    case ForceMode::Impulse:
-      b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f / b->mass * b->linearFactor));
-      break;
-    case ForceMode::VelocityChange:
-      b->rb->setLinearVelocity(b->rb->getLinearVelocity() + ToBt(f * b->linearFactor));
-      break;
-  }
-  b->rb->activate(true);
-}
-
-void PhysicsWorld::AddTorque(BodyId id, glm::vec3 torque, ForceMode mode) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  // Force and Impulse go through the inertia; Acceleration and VelocityChange take the vector as it is.
-  const glm::vec3 throughInertia = ToGlm(b->rb->getInvInertiaTensorWorld() * ToBt(torque));
-  switch (mode) {
-    case ForceMode::Force: b->pendingAngular += throughInertia; break;
-    case ForceMode::Acceleration: b->pendingAngular += torque; break;
-    case ForceMode::Impulse:
-      b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(throughInertia * b->angularFactor));
-      break;
-    case ForceMode::VelocityChange:
-      b->rb->setAngularVelocity(b->rb->getAngularVelocity() + ToBt(torque * b->angularFactor));
-      break;
-  }
-  b->rb->activate(true);
-}
-
-void PhysicsWorld::AddForceAtPosition(BodyId id, glm::vec3 force, glm::vec3 point, ForceMode mode) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  AddForce(id, force, mode);
-  const glm::vec3 lever = point - ToGlm(b->rb->getCenterOfMassPosition());
-  AddTorque(id, glm::cross(lever, force), mode);
-}
-
-void PhysicsWorld::AddExplosionForce(BodyId id, float force, glm::vec3 center, float radius, float upwardsModifier,
-                                     ForceMode mode) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b || b->type != BodyType::Dynamic) return;
-  const glm::vec3 bodyCenter = ToGlm(b->rb->getCenterOfMassPosition());
-  const float dist = glm::length(bodyCenter - center);
-  if (radius > 0.0f && dist > radius) return;
-  const glm::vec3 from = center - glm::vec3(0.0f, upwardsModifier, 0.0f);
-  const glm::vec3 away = bodyCenter - from;
-  const float len = glm::length(away);
-  const glm::vec3 dir = len > 1e-6f ? away / len : glm::vec3(0.0f, 1.0f, 0.0f);
-  const float scale = radius > 0.0f ? 1.0f - dist / radius : 1.0f;
-  AddForce(id, dir * (force * scale), mode);
-}
-
-void PhysicsWorld::SetLockedAxes(BodyId id, glm::bvec3 linear, glm::bvec3 angular) {
-  Impl::Body* b = impl_->Get(id);
-  if (!b) return;
-  for (int i = 0; i < 3; ++i) {
-    b->linearFactor[i] = linear[i] ? 0.0f : 1.0f;
-    b->angularFactor[i] = angular[i] ? 0.0f : 1.0f;
-  }
-  b->rb->setLinearFactor(ToBt(b->linearFactor));
-  b->rb->setAngularFactor(ToBt(b->angularFactor));
-  const glm::vec3 v = ToGlm(b->rb->getLinearVelocity()) * b->linearFactor;
-  const glm::vec3 w = ToGlm(b->rb->getAngularVelocity()) * b->angularFactor;
-  b->rb->setLinearVelocity(ToBt(v));
-  b->rb->setAngularVelocity(ToBt(w));
-}
-
-bool PhysicsWorld::IsSleeping(BodyId id) const {
-  const Impl::Body* b = impl_->Get(id);
-  return b && b->type == BodyType::Dynamic && !b->rb->isActive();
-}
-
-void PhysicsWorld::WakeUp(BodyId id) {
-  Impl::Body* b = impl_->Get(id);
-  if (b && b->type == BodyType::Dynamic) b->rb->activate(true);
-}
-
-// ---------------------------------------------------------------- joints
-
-JointId PhysicsWorld::CreateJoint(const JointDef& def) {
-  Impl& w = *impl_;
-  Impl::Body* a = w.Get(def.body);
-  Impl::Body* c = def.connected ? w.Get(def.connected) : nullptr;
-  if (!a || (def.connected && !c) || def.body == def.connected) return {};
-
-  // The joint frame: at the anchor, its X axis the twist axis (cone twist) and its Z axis the hinge axis.
-  const bool hinge = def.kind == JointKind::Hinge;
-  const btTransform frame(FrameWithAxis(hinge ? btVector3(0, 0, 1) : btVector3(1, 0, 0), def.axis), ToBt(def.anchor));
-  btRigidBody& rbA = *a->rb;
-  btRigidBody& rbB = c ? *c->rb : btTypedConstraint::getFixedBody();
-  const btTransform inA = rbA.getWorldTransform().inverse() * frame;
-  const btTransform inB = rbB.getWorldTransform().inverse() * frame;
-
-  std::unique_ptr<btTypedConstraint> constraint;
-  switch (def.kind) {
-    case JointKind::Fixed: constraint = std::make_unique<btFixedConstraint>(rbA, rbB, inA, inB); break;
-    case JointKind::Character: {
-      auto cone = std::make_unique<btConeTwistConstraint>(rbA, rbB, inA, inB);
-      const float swing = glm::radians(std::clamp(def.swingLimit, 0.0f, 180.0f));
-      cone->setLimit(swing, swing, glm::radians(std::clamp(def.twistLimit, 0.0f, 180.0f)));
-      constraint = std::move(cone);
-      break;
-    }
-    case JointKind::Hinge: {
-      auto h = std::make_unique<btHingeConstraint>(rbA, rbB, inA, inB);
-      const float limit = glm::radians(std::clamp(def.twistLimit, 0.0f, 180.0f));
-      h->setLimit(-limit, limit);
-      constraint = std::move(h);
-      break;
-    }
-  }
-
-  std::uint32_t slot;
-  if (!w.freeJoints.empty()) {
-    slot = w.freeJoints.back();
-    w.freeJoints.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(w.joints.size());
-    w.joints.emplace_back();
-  }
-  Impl::Joint& j = w.joints[slot];
-  j.generation = j.generation + 1 == 0 ? 1 : j.generation + 1;
-  j.alive = true;
-  j.body = def.body;
-  j.connected = def.connected;
-  j.collideConnected = def.collideConnected;
-  j.constraint = std::move(constraint);
-  w.world.addConstraint(j.constraint.get(), !def.collideConnected);
-  j.inWorld = true;
-  w.UpdateJointsOf(def.body);
-  rbA.activate(true);
-  if (c) c->rb->activate(true);
-  return JointId{slot, j.generation};
-}
-
-void PhysicsWorld::DestroyJoint(JointId id) {
-  if (!IsValid(id)) return;
-  impl_->DestroyJointSlot(id.slot);
-}
-
-bool PhysicsWorld::IsValid(JointId id) const {
-  return id && id.slot < impl_->joints.size() && impl_->joints[id.slot].alive &&
-         impl_->joints[id.slot].generation == id.generation;
 }
 
 // ---------------------------------------------------------------- world settings

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,16 @@ inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform ToBt(const BodyPose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
+
+// Non-finite input (a division by zero in game code) is dropped: once in Bullet it would spread to every
+// body it touches.
+inline bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool Finite(const BodyPose& p) {
+  return Finite(p.position) && std::isfinite(p.rotation.w) && std::isfinite(p.rotation.x) &&
+         std::isfinite(p.rotation.y) && std::isfinite(p.rotation.z) &&
+         p.rotation.w * p.rotation.w + p.rotation.x * p.rotation.x + p.rotation.y * p.rotation.y +
+                 p.rotation.z * p.rotation.z > 1e-12f;
+}
 
 /// Unordered pair of bodies, stored with the lower id first.
 struct BodyPair {

@@ -139,6 +139,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
                            QueryTriggers triggers, RayHit& hit) const {
   const float len = glm::length(direction);
   if (!(len > 1e-9f) || !(maxDistance > 0.0f) || !std::isfinite(len)) return false;
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
   const glm::vec3 dir = direction / len;
   const float maxDist = std::min(maxDistance, kMaxRayLength);
   RayCandidates cb{*impl_, origin, dir, maxDist, layerMask, triggers, false, RayHit{}};
@@ -160,6 +161,7 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::uint32_t l
                                  std::vector<BodyId>& out) const {
   out.clear();
   if (!(radius >= 0.0f) || !std::isfinite(radius)) return;
+  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) return;
   Impl& w = *impl_;
   AabbCandidates candidates;
   w.broadphase.aabbTest(ToBt(center - glm::vec3(radius)), ToBt(center + glm::vec3(radius)), candidates);

@@ -263,3 +263,27 @@ TEST(PhysicsWorldBodies, ExplosionPushesAwayWithFalloffAndReach) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(PhysicsWorldBodies, NonFiniteInputIsIgnored) {
+  PhysicsWorld w;
+  BodyDef d = Ball({NAN, 0, 0});
+  const BodyId id = w.CreateBody(d);
+  EXPECT_EQ(w.GetPose(id).position, glm::vec3(0.0f)) << "a broken start pose starts at the origin";
+  w.SetPose(id, {{1, INFINITY, 0}, glm::quat(1, 0, 0, 0)});
+  w.SetPose(id, {{1, 1, 1}, glm::quat(0, 0, 0, 0)});
+  w.AddForce(id, {NAN, 0, 0}, ForceMode::Impulse);
+  w.SetVelocity(id, {0, -INFINITY, 0});
+  w.AddExplosionForce(id, 10, {NAN, 0, 0}, 5, 0, ForceMode::Impulse);
+  w.Step(kDt);
+  const BodyPose p = w.GetPose(id);
+  EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z));
+  EXPECT_NEAR(p.position.x, 0.0f, 1e-6f);
+  RayHit hit;
+  EXPECT_FALSE(w.Raycast({NAN, 0, 0}, {0, 1, 0}, 10, kAllLayers, QueryTriggers::Collide, hit));
+}
+
+}  // namespace
+}  // namespace tv
