@@ -116,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(Rigidbody, RigidbodyForces,
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RigidbodyMotion, ForceAddedInTheFrameOfCreationLaunchesTheBody) {
+  // As a launcher does: spawn the projectile and push it once before the physics has seen it.
+  SphereCollider* arrow = Ball("Arrow", {0, 10, 0}, 0.1f);
+  arrow->isTrigger = true;
+  auto* rb = arrow->gameObject()->AddComponent<Rigidbody>();
+  rb->AddForce({0, 0, 1650});
+  engine.Step();  // 1/60 s: no fixed step yet
+  EXPECT_EQ(rb->velocity(), glm::vec3(0.0f));
+  engine.Step();  // the first fixed step
+  EXPECT_NEAR(rb->velocity().z, 1650 * Time::fixedDeltaTime(), 1e-3f);
+  EXPECT_NEAR(rb->velocity().y, -9.81f * Time::fixedDeltaTime(), 1e-4f);
+}
+
 TEST_F(RigidbodyMotion, ExplosionThrowsBodiesInReachOnly) {
   SphereCollider* nearBall = Ball("Near", {2, 0, 0});
   SphereCollider* farBall = Ball("Far", {-20, 0, 0});
