@@ -9,7 +9,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create() {
   if (!context) return nullptr;
   std::unique_ptr<OffscreenRenderer> result(new OffscreenRenderer());
   result->context_ = std::move(context);
-  result->renderer_ = std::make_unique<Renderer>();
+  result->renderer_ = std::make_unique<FrameRenderer>();
   return result;
 }
 

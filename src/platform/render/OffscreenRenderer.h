@@ -7,7 +7,7 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace tv {
 
@@ -27,13 +27,13 @@ class OffscreenRenderer {
   /// Blocks until the GPU has finished the frame (benchmarks time whole frames).
   void Finish();
 
-  Renderer& renderer() { return *renderer_; }
+  FrameRenderer& renderer() { return *renderer_; }
   const std::string& contextDescription() const { return context_->description(); }
 
  private:
   OffscreenRenderer() = default;
   std::unique_ptr<GlContext> context_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<RenderTarget> target_;
 };
 

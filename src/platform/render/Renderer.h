@@ -1,38 +1,35 @@
 #pragma once
-#include <memory>
-
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/render/RenderStats.h"
 
 namespace tv {
 
-class TextureCache;
-class TextRenderer;
-class WorldPass;
-class UiPass;
-
-/// Draws a RenderFrame with OpenGL 3.3 core into the bound framebuffer: each camera in depth order (clear,
-/// solids, figures, blended effects), then the UI over the whole target. Works on whichever context is
-/// current (the window's SDL context or an offscreen GlContext); create, use and destroy it with that context
-/// current. GPU copies of meshes, textures and texts are cached across frames.
-class Renderer {
+/// What every drawn component shares: a material (shared by reference) and the hook that puts it into a frame.
+/// Enabled renderers on active objects register with the RenderSystem and are drawn in that order.
+class Renderer : public Component {
  public:
-  Renderer();
-  ~Renderer();
-  Renderer(const Renderer&) = delete;
-  Renderer& operator=(const Renderer&) = delete;
+  /// Shared with every renderer given the same material; null draws white.
+  MaterialPtr sharedMaterial;
 
-  /// False when the shaders did not build (logged); Render then only clears.
-  bool ok() const;
-  /// Renders one frame into the bound framebuffer of `width` x `height` pixels.
-  RenderStats Render(const RenderFrame& frame, int width, int height);
-  TextRenderer& texts() { return *texts_; }
+  /// This renderer's own material: a copy of the shared one made on first use (later changes to the shared one
+  /// no longer reach it), as the game's texture scrollers expect.
+  MaterialPtr material();
+  void SetMaterial(MaterialPtr m) { sharedMaterial = std::move(m); ownMaterial_ = false; }
+
+  /// Appends what this renderer shows to `frame`. Called only while enabled on an active object.
+  virtual void Emit(RenderFrame& frame) const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  /// The material's colour (tint included) and texture, or white.
+  glm::vec4 MaterialColor() const;
+  std::uint32_t Layer() const;
 
  private:
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<TextRenderer> texts_;
-  std::unique_ptr<WorldPass> world_;
-  std::unique_ptr<UiPass> ui_;
+  bool ownMaterial_ = false;
 };
 
 }  // namespace tv

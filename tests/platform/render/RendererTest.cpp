@@ -15,7 +15,7 @@ using rendertest::Solid;
 constexpr int kW = 64, kH = 48;
 const glm::vec4 kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 1), kGrey(0.5f, 0.5f, 0.5f, 1);
 
-TEST(Renderer, ClearsEachCameraViewportInItsColourInDepthOrder) {
+TEST(FrameRenderer, ClearsEachCameraViewportInItsColourInDepthOrder) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH, kRed);
   CameraView right = f.cameras[0];
@@ -28,7 +28,7 @@ TEST(Renderer, ClearsEachCameraViewportInItsColourInDepthOrder) {
   EXPECT_TRUE(PixelNear(image, kW - 5, 20, kBlue));
 }
 
-TEST(Renderer, DrawsASolidWhereTheCameraLooksAndItsLightShadesIt) {
+TEST(FrameRenderer, DrawsASolidWhereTheCameraLooksAndItsLightShadesIt) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH);
   f.Solids(PrimitiveKind::Box).push_back(Solid({0, 0, 0}, glm::vec3(1), kRed));
@@ -49,14 +49,14 @@ TEST(Renderer, DrawsASolidWhereTheCameraLooksAndItsLightShadesIt) {
   EXPECT_TRUE(PixelNear(image, kW / 2, kH / 2, kBlack));
 }
 
-TEST(Renderer, MirroredSolidStillShowsItsOutside) {
+TEST(FrameRenderer, MirroredSolidStillShowsItsOutside) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH);
   f.Solids(PrimitiveKind::Box).push_back(Solid({0, 0, 0}, glm::vec3(-1, 1, 1), kRed));
   EXPECT_TRUE(PixelNear(Offscreen()->RenderToImage(f, kW, kH), kW / 2, kH / 2, kRed));
 }
 
-TEST(Renderer, FogHidesFarSolidsInTheFogColour) {
+TEST(FrameRenderer, FogHidesFarSolidsInTheFogColour) {
   TV_REQUIRE_OFFSCREEN();
   struct Case {
     FogMode mode;
@@ -71,7 +71,7 @@ TEST(Renderer, FogHidesFarSolidsInTheFogColour) {
   }
 }
 
-TEST(Renderer, CameraCullingMaskSkipsOtherLayers) {
+TEST(FrameRenderer, CameraCullingMaskSkipsOtherLayers) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH);
   MeshInstance box = Solid({0, 0, 0}, glm::vec3(1), kRed);
@@ -81,14 +81,14 @@ TEST(Renderer, CameraCullingMaskSkipsOtherLayers) {
   EXPECT_TRUE(PixelNear(Offscreen()->RenderToImage(f, kW, kH), kW / 2, kH / 2, kBlack));
 }
 
-TEST(Renderer, TranslucentSolidBlendsWithWhatIsBehind) {
+TEST(FrameRenderer, TranslucentSolidBlendsWithWhatIsBehind) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH, kBlue);
   f.Solids(PrimitiveKind::Box).push_back(Solid({0, 0, 0}, glm::vec3(1), {1, 0, 0, 0.5f}));
   EXPECT_TRUE(PixelNear(Offscreen()->RenderToImage(f, kW, kH), kW / 2, kH / 2, {0.5f, 0, 0.5f, 1}));
 }
 
-TEST(Renderer, StickFiguresSpritesLinesAndParticlesShowUp) {
+TEST(FrameRenderer, StickFiguresSpritesLinesAndParticlesShowUp) {
   TV_REQUIRE_OFFSCREEN();
   auto render = [](auto fill) {
     RenderFrame f = FrameLookingAt({0, 1, -4}, {0, 1, 0}, kW, kH);
@@ -122,7 +122,7 @@ TEST(Renderer, StickFiguresSpritesLinesAndParticlesShowUp) {
   }), kW / 2, kH / 2, kBlue, 0.15f));
 }
 
-TEST(Renderer, BattleDrawsEachPrimitiveKindOnceWhateverTheArmySize) {
+TEST(FrameRenderer, BattleDrawsEachPrimitiveKindOnceWhateverTheArmySize) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame small = SampleFrames::Battle(10, 20, 320, 180);
   RenderFrame large = SampleFrames::Battle(500, 20, 320, 180);
