@@ -8,6 +8,7 @@
 #include "app/RunSetup.h"
 #include "app/Runs.h"
 #include "app/SdlInput.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
@@ -55,6 +56,7 @@ int RunWindow(const Options& options) {
   {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScriptPlayer> script;
+    AudioSystem::useDevice = true;  // the window plays sound; headless runs keep the silent timing
     if ((code = PrepareRun(options, /*userPrefsByDefault=*/true, engine, script)) != 0) {
       SDL_GL_DeleteContext(gl);
       return code;
