@@ -34,7 +34,17 @@ layout(location = 10) in vec4 iParams;  // y fogged, z additive
 #endif
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uDirectionalCount;
+uniform vec4 uLightDirection[4];
+uniform vec4 uLightColor[4];
+uniform int uFogMode;
+uniform vec4 uFogParams;
 out vec3 vWorld;
+out float vFog;  // 1: no fog, 0: only fog
+#if defined(LIT) && !defined(STICK) && !defined(BALL)
+out vec3 vLight;  // ambient and directional light, per vertex (exact on flat faces)
+#endif
 out vec2 vUv;
 out vec4 vColor;
 flat out vec2 vEffect;
@@ -80,21 +90,39 @@ void main() {
 #ifdef LIT
   // Exact for uniform scale and for normals along a scaled axis (box faces); close enough elsewhere.
   vNormal = mat3(iModel) * aNormal;
+  vec3 n = normalize(vNormal);
+  vLight = uAmbient;
+  for (int i = 0; i < uDirectionalCount; ++i) {
+    vLight += uLightColor[i].rgb * max(dot(n, -uLightDirection[i].xyz), 0.0);
+  }
 #endif
   vUv = iUvTransform.xy + aUv * iUvTransform.zw;
   vColor = aColor * iColor;
   vEffect = iParams.yz;
 #endif
   vWorld = world.xyz;
+  // Fog per vertex: the software rasterizer pays for every per-pixel instruction on a full-screen ground.
+  vFog = 1.0;
+  if (uFogMode != 0 && vEffect.x > 0.5) {
+    float d = length(vWorld - uCameraPosition);
+    if (uFogMode == 1) vFog = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+    else if (uFogMode == 2) vFog = exp(-uFogParams.x * d);
+    else vFog = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    vFog = clamp(vFog, 0.0, 1.0);
+  }
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kWorldFragment = R"(
 in vec3 vWorld;
+in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec2 vEffect;  // x fogged, y additive
+#if defined(LIT) && !defined(STICK) && !defined(BALL)
+in vec3 vLight;
+#endif
 #ifdef LIT
 in vec3 vNormal;
 #endif
@@ -129,21 +157,26 @@ void main() {
 #endif
   vec3 color = base.rgb;
 #ifdef LIT
+#if defined(STICK) || defined(BALL)
 #if defined(STICK)
   // Round the stick: across it the normal turns from one side through the viewer to the other side.
   float x = clamp(vUv.x * 2.0 - 1.0, -1.0, 1.0);
   vec3 n = normalize(vSide * x + normalize(vNormal) * sqrt(1.0 - x * x));
-#elif defined(BALL)
-  vec3 n = normalize(vSide * q.x + vUp * q.y + vNormal * sqrt(1.0 - r2));
 #else
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
+  vec3 n = normalize(vSide * q.x + vUp * q.y + vNormal * sqrt(1.0 - r2));
 #endif
   vec3 light = uAmbient;
   for (int i = 0; i < uDirectionalCount; ++i) {
     light += uLightColor[i].rgb * max(dot(n, -uLightDirection[i].xyz), 0.0);
   }
+#else
+  vec3 light = vLight;
+#endif
   for (int i = uDirectionalCount; i < uLightCount; ++i) {
+#if !defined(STICK) && !defined(BALL)
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+#endif
     vec3 toLight = uLightPosition[i].xyz - vWorld;
     float dist = length(toLight);
     vec3 l = toLight / max(dist, 1e-4);
@@ -157,15 +190,7 @@ void main() {
   }
   color *= light;
 #endif
-  if (uFogMode != 0 && vEffect.x > 0.5) {
-    float d = length(vWorld - uCameraPosition);
-    float f;
-    if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-    else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
-    f = clamp(f, 0.0, 1.0);
-    color = mix(vEffect.y > 0.5 ? vec3(0.0) : uFogColor, color, f);
-  }
+  color = mix(vEffect.y > 0.5 ? vec3(0.0) : uFogColor, color, vFog);
   oColor = vec4(color, base.a);
 }
 )";
