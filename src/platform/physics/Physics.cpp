@@ -58,6 +58,16 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
   return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  RaycastHit hit;
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
 bool Physics::Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask,
                        QueryTriggerInteraction triggers) {
   const QueryTriggers t = Resolve(triggers);

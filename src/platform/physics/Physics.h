@@ -12,6 +12,7 @@
 
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/Ray.h"
 
 namespace tv {
 
@@ -32,6 +33,12 @@ class Physics {
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = INFINITY,
                       int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  /// The same along a camera ray (Camera::ScreenPointToRay).
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(const Ray& ray, float maxDistance = INFINITY, int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Whether any collider lies on the segment from start to end (the closest one in `hit`).
   static bool Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, int layerMask = DefaultRaycastLayers,
@@ -54,8 +61,9 @@ class Physics {
   /// Brings every body up to date with its transform now.
   static void SyncTransforms();
 
-  /// Maps a screen point (pixels, origin bottom left) to a world ray of the main camera; false when there is
-  /// no camera. Set once by the camera module, for the whole run; null: colliders get no pointer callbacks.
+  /// Maps a screen point (pixels, origin bottom left) to the world ray that pointer presses on colliders
+  /// (OnMouseDown / OnMouseUp) follow; false: no ray. Null (the default): the main camera's ray through the
+  /// point, as far as its far plane, on the layers it draws. For the whole run.
   using PointerRay = std::function<bool(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction)>;
   static void SetPointerRay(PointerRay ray);
   static const PointerRay& pointerRay();

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 
 namespace tv {
 namespace {
@@ -86,12 +87,24 @@ void PhysicsSystem::DeliverContacts() {
 }
 
 void PhysicsSystem::DeliverPointer() {
-  const Physics::PointerRay& pointerRay = Physics::pointerRay();
-  if (Input::GetMouseButtonDown(0) && pointerRay) {
+  if (Input::GetMouseButtonDown(0)) {
+    // The ray: the one set for the run, else the main camera's through the pointer.
     glm::vec3 origin, direction;
+    float reach = INFINITY;
+    int mask = Physics::DefaultRaycastLayers;
+    bool aimed = false;
+    if (const Physics::PointerRay& custom = Physics::pointerRay()) {
+      aimed = custom(Input::mousePosition(), origin, direction);
+    } else if (const Camera* camera = Camera::main()) {
+      const Ray ray = camera->ScreenPointToRay(glm::vec3(Input::mousePosition(), 0.0f));
+      origin = ray.origin;
+      direction = ray.direction;
+      reach = camera->farClipPlane;
+      mask &= camera->cullingMask;
+      aimed = true;
+    }
     RaycastHit hit;
-    if (pointerRay(Input::mousePosition(), origin, direction) &&
-        Physics::Raycast(origin, direction, hit, INFINITY, Physics::DefaultRaycastLayers)) {
+    if (aimed && Physics::Raycast(origin, direction, hit, reach, mask)) {
       GameObject* go = hit.collider->gameObject();
       pressed_ = go;
       std::vector<Handle<Component>> targets;

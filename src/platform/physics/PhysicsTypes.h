@@ -16,7 +16,7 @@ inline constexpr int kPhysicsLayerCount = 32;
 /// Layer whose colliders the default raycast mask leaves out.
 inline constexpr int kIgnoreRaycastLayer = 2;
 /// Every layer.
-inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
+inline constexpr std::uint32_t kAllLayerMask = 0xffffffffu;
 /// Every layer but kIgnoreRaycastLayer: the default mask of raycasts and linecasts.
 inline constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
 

@@ -49,7 +49,7 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
 }
 
 PhysicsWorld::Impl::Impl() {
-  layerMatrix.fill(kAllLayers);
+  layerMatrix.fill(kAllLayerMask);
   filter.impl = this;
   world.getPairCache()->setOverlapFilterCallback(&filter);
   world.setGravity(ToBt(gravity));

@@ -6,6 +6,8 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace tv {
@@ -160,6 +162,24 @@ TEST_F(PhysicsCallbacks, PointerPressAndReleaseReachTheColliderUnderIt) {
   InputFeed::MouseButton(0, true);  // a press on nothing
   engine.Step();
   Physics::SetPointerRay(nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown", "Button.MouseUp"}));
+}
+
+TEST_F(PhysicsCallbacks, WithoutASetRayPressesFollowTheMainCamera) {
+  Box("Button", {0, 0, 0}, {2, 1, 2})->gameObject()->AddComponent<Ear>();
+  GameObject* cam = Make("Camera", {0, 30, 0});
+  cam->SetTag("MainCamera");
+  cam->transform()->SetForward({0, -1, 0});
+  cam->AddComponent<Camera>();
+  InputFeed::MouseMove({Screen::width() / 2.0f, Screen::height() / 2.0f});
+  InputFeed::MouseButton(0, true);
+  engine.Step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown"}));
+  cam->GetComponent<Camera>()->cullingMask = ~1;  // the button's layer is not drawn: not pressable
+  InputFeed::MouseButton(0, false);
+  engine.Step();
+  InputFeed::MouseButton(0, true);
+  engine.Step();
   EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown", "Button.MouseUp"}));
 }
 

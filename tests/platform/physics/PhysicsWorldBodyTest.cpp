@@ -155,7 +155,7 @@ TEST(PhysicsWorldBodies, PoseIsTheBodyOriginNotTheShapeCenter) {
   EXPECT_NEAR((box.min.x + box.max.x) * 0.5f, -4.0f, 1e-4f);
   EXPECT_NEAR((box.min.y + box.max.y) * 0.5f, 2.0f, 1e-4f);
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({-4, 20, 3}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({-4, 20, 3}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_NEAR(hit.point.y, 2.5f, 1e-4f);
 }
 
@@ -167,14 +167,14 @@ TEST(PhysicsWorldBodies, NewShapeTakesEffectForQueriesAndMass) {
   big.halfExtents = {3, 3, 3};
   w.SetShape(id, big);
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({0, 10, 0}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 10, 0}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_NEAR(hit.point.y, 3.0f, 1e-4f);
   // Sizes from data that make no sense are brought back to something Bullet can hold.
   ShapeDef broken;
   broken.kind = ShapeKind::Box;
   broken.halfExtents = {-1, 0, 2};
   w.SetShape(id, broken);
-  ASSERT_TRUE(w.Raycast({0, 10, 0}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 10, 0}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_NEAR(hit.point.y, 0.001f, 1e-4f);
 }
 
@@ -282,7 +282,7 @@ TEST(PhysicsWorldBodies, NonFiniteInputIsIgnored) {
   EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z));
   EXPECT_NEAR(p.position.x, 0.0f, 1e-6f);
   RayHit hit;
-  EXPECT_FALSE(w.Raycast({NAN, 0, 0}, {0, 1, 0}, 10, kAllLayers, QueryTriggers::Collide, hit));
+  EXPECT_FALSE(w.Raycast({NAN, 0, 0}, {0, 1, 0}, 10, kAllLayerMask, QueryTriggers::Collide, hit));
 }
 
 }  // namespace

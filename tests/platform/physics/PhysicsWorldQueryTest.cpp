@@ -67,7 +67,7 @@ TEST_P(RaycastShapes, HitsTheSurfaceExactly) {
   PhysicsWorld w;
   const BodyId id = Add(w, c.shape, c.bodyPos, 0, false, c.bodyRot);
   RayHit hit;
-  ASSERT_EQ(w.Raycast(c.origin, c.dir, c.maxDistance, kAllLayers, QueryTriggers::Collide, hit), c.hits);
+  ASSERT_EQ(w.Raycast(c.origin, c.dir, c.maxDistance, kAllLayerMask, QueryTriggers::Collide, hit), c.hits);
   if (!c.hits) return;
   EXPECT_EQ(hit.body, id);
   EXPECT_NEAR(hit.point.x, c.point.x, kTol);
@@ -106,7 +106,7 @@ TEST(PhysicsWorldRaycast, ReturnsTheClosestOfSeveral) {
   const BodyId near = Add(w, Sphere(1), {0, 0, 10});
   Add(w, Box({1, 1, 1}), {0, 0, 30});
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_EQ(hit.body, near);
   EXPECT_NEAR(hit.distance, 9.0f, kTol);
 }
@@ -116,7 +116,7 @@ TEST(PhysicsWorldRaycast, StartingInsideOneShapeHitsTheNext) {
   Add(w, Sphere(1), {0, 0, 0});
   const BodyId wall = Add(w, Box({5, 5, 0.5f}), {0, 0, 4});
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_EQ(hit.body, wall);
 }
 
@@ -132,7 +132,7 @@ TEST(PhysicsWorldRaycast, FollowsLayerMaskTriggersAndEnabledFlag) {
     QueryTriggers triggers;
     BodyId expected;
   } cases[] = {
-      {"every layer", kAllLayers, QueryTriggers::Collide, ignoreRaycast},
+      {"every layer", kAllLayerMask, QueryTriggers::Collide, ignoreRaycast},
       {"default mask skips layer 2", kDefaultRaycastLayers, QueryTriggers::Collide, trigger},
       {"triggers ignored", kDefaultRaycastLayers, QueryTriggers::Ignore, onLayer8},
       {"layer 8 masked out", kDefaultRaycastLayers & ~(1u << 8), QueryTriggers::Ignore, last},
@@ -146,7 +146,7 @@ TEST(PhysicsWorldRaycast, FollowsLayerMaskTriggersAndEnabledFlag) {
   w.SetEnabled(ignoreRaycast, false);
   w.SetEnabled(trigger, false);
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_EQ(hit.body, onLayer8) << "disabled bodies are not hit";
   EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, 0u, QueryTriggers::Collide, hit)) << "empty mask";
 }
@@ -156,32 +156,32 @@ TEST(PhysicsWorldRaycast, SeesMovedAndDestroyedBodiesAtOnce) {
   const BodyId box = Add(w, Box({1, 1, 1}), {0, 0, 5});
   w.SetPose(box, {{0, 0, 50}, glm::quat(1, 0, 0, 0)});
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_NEAR(hit.distance, 49.0f, kTol);
   w.DestroyBody(box);
-  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
 }
 
 TEST(PhysicsWorldRaycast, RejectsDegenerateRays) {
   PhysicsWorld w;
   Add(w, Box({1, 1, 1}), {0, 0, 5});
   RayHit hit;
-  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
-  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, 0, kAllLayers, QueryTriggers::Collide, hit));
-  EXPECT_FALSE(w.Raycast({0, 0, 0}, {NAN, 0, 1}, 100, kAllLayers, QueryTriggers::Collide, hit));
-  EXPECT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, INFINITY, kAllLayers, QueryTriggers::Collide, hit));
+  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
+  EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 1}, 0, kAllLayerMask, QueryTriggers::Collide, hit));
+  EXPECT_FALSE(w.Raycast({0, 0, 0}, {NAN, 0, 1}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
+  EXPECT_TRUE(w.Raycast({0, 0, 0}, {0, 0, 1}, INFINITY, kAllLayerMask, QueryTriggers::Collide, hit));
 }
 
 TEST(PhysicsWorldLinecast, StopsAtTheFirstColliderBetweenThePoints) {
   PhysicsWorld w;
   const BodyId wall = Add(w, Box({0.5f, 5, 5}), {10, 0, 0});
   RayHit hit;
-  ASSERT_TRUE(w.Linecast({0, 1, 0}, {20, 1, 0}, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Linecast({0, 1, 0}, {20, 1, 0}, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_EQ(hit.body, wall);
   EXPECT_NEAR(hit.point.x, 9.5f, kTol);
-  EXPECT_FALSE(w.Linecast({0, 1, 0}, {9.4f, 1, 0}, kAllLayers, QueryTriggers::Collide, hit)) << "ends short";
+  EXPECT_FALSE(w.Linecast({0, 1, 0}, {9.4f, 1, 0}, kAllLayerMask, QueryTriggers::Collide, hit)) << "ends short";
   EXPECT_FALSE(w.Linecast({0, 1, 0}, {20, 1, 0}, kDefaultRaycastLayers & ~1u, QueryTriggers::Collide, hit));
-  EXPECT_FALSE(w.Linecast({3, 3, 3}, {3, 3, 3}, kAllLayers, QueryTriggers::Collide, hit)) << "zero length";
+  EXPECT_FALSE(w.Linecast({3, 3, 3}, {3, 3, 3}, kAllLayerMask, QueryTriggers::Collide, hit)) << "zero length";
 }
 
 TEST(PhysicsWorldOverlapSphere, FindsTouchingAndContainedShapesInCreationOrder) {
@@ -200,7 +200,7 @@ TEST(PhysicsWorldOverlapSphere, FindsTouchingAndContainedShapesInCreationOrder) 
   (void)pastCorner;
 
   std::vector<BodyId> out;
-  w.OverlapSphere({0, 0, 0}, 2.0f, kAllLayers, QueryTriggers::Collide, out);
+  w.OverlapSphere({0, 0, 0}, 2.0f, kAllLayerMask, QueryTriggers::Collide, out);
   EXPECT_EQ(out, (std::vector<BodyId>{touchingBox, insideSphere, nearCapsule, trigger, layer2, boxCorner}));
 
   w.OverlapSphere({0, 0, 0}, 2.0f, ~(1u << kIgnoreRaycastLayer), QueryTriggers::Ignore, out);
@@ -211,9 +211,9 @@ TEST(PhysicsWorldOverlapSphere, TreatsThePlaneAsSolidGround) {
   PhysicsWorld w;
   const BodyId ground = Add(w, Plane(), {0, 0, 0});
   std::vector<BodyId> out;
-  w.OverlapSphere({0, 1.01f, 0}, 1.0f, kAllLayers, QueryTriggers::Collide, out);
+  w.OverlapSphere({0, 1.01f, 0}, 1.0f, kAllLayerMask, QueryTriggers::Collide, out);
   EXPECT_TRUE(out.empty());
-  w.OverlapSphere({0, -30, 0}, 1.0f, kAllLayers, QueryTriggers::Collide, out);
+  w.OverlapSphere({0, -30, 0}, 1.0f, kAllLayerMask, QueryTriggers::Collide, out);
   EXPECT_EQ(out, std::vector<BodyId>{ground});
 }
 
@@ -229,18 +229,18 @@ TEST(PhysicsWorldHeightfield, RaysAndOverlapsMeetTheGridSurface) {
                0, 0, 0};
   const BodyId ground = Add(w, s, {10, 0, 10});
   RayHit hit;
-  ASSERT_TRUE(w.Raycast({12, 20, 12}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({12, 20, 12}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_EQ(hit.body, ground);
   EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
-  ASSERT_TRUE(w.Raycast({11, 20, 12}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit));
+  ASSERT_TRUE(w.Raycast({11, 20, 12}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit));
   EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);  // half way up a cell edge
-  EXPECT_FALSE(w.Raycast({12, -5, 12}, {0, 1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit)) << "from below";
-  EXPECT_FALSE(w.Raycast({20, 20, 20}, {0, -1, 0}, 100, kAllLayers, QueryTriggers::Collide, hit)) << "off grid";
+  EXPECT_FALSE(w.Raycast({12, -5, 12}, {0, 1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit)) << "from below";
+  EXPECT_FALSE(w.Raycast({20, 20, 20}, {0, -1, 0}, 100, kAllLayerMask, QueryTriggers::Collide, hit)) << "off grid";
 
   std::vector<BodyId> out;
-  w.OverlapSphere({12, 3.5f, 12}, 0.6f, kAllLayers, QueryTriggers::Collide, out);
+  w.OverlapSphere({12, 3.5f, 12}, 0.6f, kAllLayerMask, QueryTriggers::Collide, out);
   EXPECT_EQ(out, std::vector<BodyId>{ground});
-  w.OverlapSphere({12, 4.0f, 12}, 0.6f, kAllLayers, QueryTriggers::Collide, out);
+  w.OverlapSphere({12, 4.0f, 12}, 0.6f, kAllLayerMask, QueryTriggers::Collide, out);
   EXPECT_TRUE(out.empty());
 }
 
