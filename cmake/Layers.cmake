@@ -51,6 +51,7 @@ function(torvaline_tests root)
     add_executable(tests_${layer} ${srcs} ${support})
     torvaline_link_all(tests_${layer})
     target_link_libraries(tests_${layer} PRIVATE GTest::gtest_main GTest::gmock)
+    target_include_directories(tests_${layer} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     gtest_discover_tests(tests_${layer}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT
@@ -73,5 +74,6 @@ function(torvaline_benchmarks root)
     add_executable(${name} ${srcs})
     torvaline_link_all(${name})
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   endforeach()
 endfunction()

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
 namespace tv {

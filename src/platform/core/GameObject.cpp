@@ -154,6 +154,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 namespace detail {
 
+GameObject* ParentObject(const GameObject* go) {
+  Transform* p = go->transform()->parent();
+  return p ? p->gameObject() : nullptr;
+}
+
 bool WalkSubtree(const Transform* t, bool includeInactive, const std::function<bool(GameObject*)>& visit) {
   GameObject* go = t->gameObject();
   if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) return false;

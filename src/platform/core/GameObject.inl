@@ -8,6 +8,8 @@ namespace detail {
 // Depth-first walk over a transform subtree; stops when `visit` returns true.
 bool WalkSubtree(const Transform* t, bool includeInactive, const std::function<bool(GameObject*)>& visit);
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
+// Out of line so that this file needs no complete Transform (Transform.h reaches here through Component.h).
+GameObject* ParentObject(const GameObject* go);
 }  // namespace detail
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
@@ -28,8 +30,8 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
 }
 
 template <class T> T* GameObject::GetComponentInParent() const {
-  for (Transform* t = transform_; t; t = t->parent())
-    if (T* c = t->gameObject()->template GetComponent<T>()) return c;
+  for (const GameObject* go = this; go; go = detail::ParentObject(go))
+    if (T* c = go->template GetComponent<T>()) return c;
   return nullptr;
 }
 

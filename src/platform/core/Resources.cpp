@@ -209,7 +209,7 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
         ctx.Error("unknown component type '" + typeName + "'");
         continue;
       }
-      TemplateNode::ComponentPlan plan{type};
+      TemplateNode::ComponentPlan plan{type, true, {}};
       // A scratch instance checks every value once, so that clones read their fields silently.
       std::unique_ptr<Component> scratch = type->create();
       LoadContext dry = ctx;

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the torvaline program.
+#include <optional>
+#include <string>
+
+namespace tv::app {
+
+enum class Mode { Window, Headless, Screenshot, Help };
+
+struct Options {
+  Mode mode = Mode::Window;
+  std::string scene;              ///< empty: the first scene of the build list
+  std::optional<int> frames;      ///< stop after this many frames
+  std::optional<double> seconds;  ///< stop after this many seconds (unscaled)
+  double dt = 1.0 / 60.0;         ///< fixed frame delta of headless and screenshot runs
+  uint32_t seed = 1;
+  std::string prefs;              ///< prefs file; empty: in memory (headless) or the user's data folder (window)
+  std::string script;
+  std::string screenshot;         ///< PNG to write
+  int width = 1280, height = 720;
+  std::string assets;             ///< assets folder override
+};
+
+/// Parses argv; on a bad flag returns nothing and sets `error` to a one-line message.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace tv::app

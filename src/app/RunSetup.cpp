@@ -1,0 +1,72 @@
+#include "app/RunSetup.h"
+
+#include <cstdio>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+
+namespace tv::app {
+
+namespace {
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "torvaline: %s\n", message.c_str());
+  return 2;
+}
+}  // namespace
+
+int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<Engine>& engine,
+               std::unique_ptr<ScriptPlayer>& script) {
+  if (!options.assets.empty()) {
+    if (!std::filesystem::is_directory(options.assets)) return Fail("--assets: no folder '" + options.assets + "'");
+    Assets::SetRoot(options.assets);
+  }
+  std::optional<Script> loaded;
+  if (!options.script.empty()) {
+    std::string error;
+    loaded = LoadScript(options.script, error);
+    if (!loaded) return Fail(error);
+  }
+  std::string scene = options.scene;
+  if (scene.empty()) {
+    const auto& list = SceneManager::BuildList();
+    if (list.empty()) return Fail("scenes/build.json lists no scene to start in");
+    scene = list.front();
+  }
+  if (!SceneManager::Exists(scene)) return Fail("no scene '" + scene + "' (looked in " + (Assets::Root() / "scenes").string() + ")");
+  // Read the scene once before the engine exists, so that a broken file stops the run before prefs are touched.
+  {
+    LogCapture quiet;
+    auto json = Assets::LoadJson("scenes/" + scene + ".json");
+    if (!json) return Fail(quiet.lines().empty() ? "scene '" + scene + "' is unreadable" : quiet.lines().front().text);
+    if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array())
+      return Fail("scenes/" + scene + ".json: /objects: a scene needs a list of objects");
+  }
+
+  EngineConfig config;
+  config.frameDelta = options.dt;
+  config.seed = options.seed;
+  if (!options.prefs.empty())
+    config.prefsFile = options.prefs;
+  else if (userPrefsByDefault)
+    config.prefsFile = PlayerPrefs::DefaultPath();
+  Screen::SetSize(options.width, options.height);
+  engine = std::make_unique<Engine>(config);
+  if (loaded) {
+    ApplyScriptPrefs(*loaded);
+    script = std::make_unique<ScriptPlayer>(std::move(*loaded));
+    ScriptPlayer* player = script.get();
+    engine->frameHook = [player] { player->AfterFrame(Time::clock.unscaledTime, Time::clock.frameCount); };
+  }
+  if (!engine->LoadSceneNow(scene)) {
+    engine.reset();
+    return Fail("scene '" + scene + "' could not be loaded");
+  }
+  return 0;
+}
+
+}  // namespace tv::app

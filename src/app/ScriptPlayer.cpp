@@ -1,0 +1,178 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Reflection.h"
+
+namespace tv::app {
+
+using nlohmann::json;
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return error = path + ": cannot open the script", std::nullopt;
+  std::stringstream buf;
+  buf << in.rdbuf();
+  json j;
+  try {
+    j = json::parse(buf.str());
+  } catch (const json::parse_error& e) {
+    return error = path + ": malformed JSON at byte " + std::to_string(e.byte), std::nullopt;
+  }
+  Script s;
+  s.file = path;
+  const json* actions = &j;
+  std::string base = "";
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (it.key() != "prefs" && it.key() != "actions" && it.key() != "comment")
+        return error = path + ": /" + it.key() + ": unknown key", std::nullopt;
+    if (j.contains("prefs")) {
+      if (!j["prefs"].is_object()) return error = path + ": /prefs: expected an object of stored values", std::nullopt;
+      for (auto it = j["prefs"].begin(); it != j["prefs"].end(); ++it)
+        if (!it->is_number() && !it->is_string())
+          return error = path + ": /prefs/" + it.key() + ": expected a number or a string", std::nullopt;
+      s.prefs = j["prefs"];
+    }
+    actions = j.contains("actions") ? &j["actions"] : nullptr;
+    base = "/actions";
+  }
+  if (!actions) return s;
+  if (!actions->is_array()) return error = path + ": " + (base.empty() ? "/" : base) + ": expected a list of actions", std::nullopt;
+  for (size_t i = 0; i < actions->size(); ++i) {
+    const json& a = (*actions)[i];
+    ScriptAction act;
+    act.where = base + "/" + std::to_string(i);
+    auto fail = [&](const std::string& why) {
+      error = path + ": " + act.where + ": " + why;
+      return std::nullopt;
+    };
+    if (!a.is_object()) return fail("an action must be an object");
+    if (a.contains("frame")) {
+      if (!a["frame"].is_number_integer() || a["frame"].get<int>() < 0) return fail("\"frame\" must be a whole number >= 0");
+      act.frame = a["frame"].get<int>();
+    } else if (a.contains("at")) {
+      if (!a["at"].is_number() || a["at"].get<double>() < 0) return fail("\"at\" must be seconds >= 0");
+      act.at = a["at"].get<double>();
+    }
+    if (a.contains("call")) {
+      if (!a["call"].is_string() || !a.contains("method") || !a["method"].is_string())
+        return fail("\"call\" needs an object name and a \"method\"");
+      act.kind = ScriptAction::Kind::Call;
+      act.object = a["call"].get<std::string>();
+      act.method = a["method"].get<std::string>();
+      if (a.contains("arg")) {
+        if (!a["arg"].is_primitive() || a["arg"].is_null()) return fail("\"arg\" must be a number, string or boolean");
+        act.arg = a["arg"];
+      }
+    } else if (a.contains("press")) {
+      if (!a["press"].is_string()) return fail("\"press\" needs an object path");
+      act.kind = ScriptAction::Kind::Press;
+      act.object = a["press"].get<std::string>();
+    } else if (a.contains("tap")) {
+      const json& p = a["tap"];
+      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return fail("\"tap\" needs [x, y] in pixels");
+      act.kind = ScriptAction::Kind::Tap;
+      act.point = {p[0].get<float>(), p[1].get<float>()};
+    } else if (a.contains("key")) {
+      if (!a["key"].is_string()) return fail("\"key\" needs a key name");
+      act.kind = ScriptAction::Kind::Key;
+      act.key = KeyCodeFromName(a["key"].get<std::string>());
+      if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
+    } else {
+      return fail("an action needs \"call\", \"press\", \"tap\" or \"key\"");
+    }
+    s.actions.push_back(std::move(act));
+  }
+  return s;
+}
+
+void ApplyScriptPrefs(const Script& script) {
+  for (auto it = script.prefs.begin(); it != script.prefs.end(); ++it) {
+    if (it->is_number_integer())
+      PlayerPrefs::SetInt(it.key(), it->get<int>());
+    else if (it->is_number())
+      PlayerPrefs::SetFloat(it.key(), it->get<float>());
+    else if (it->is_string())
+      PlayerPrefs::SetString(it.key(), it->get<std::string>());
+  }
+}
+
+namespace {
+MethodArg ToArg(const json& j) {
+  if (j.is_boolean()) return j.get<bool>();
+  if (j.is_number_integer()) return j.get<int>();
+  if (j.is_number()) return j.get<float>();
+  if (j.is_string()) return j.get<std::string>();
+  return std::monostate{};
+}
+
+// Calls `method` on the first component of `go` that has it. False when none has.
+bool CallOn(GameObject* go, const std::string& method, const MethodArg& arg) {
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    Component* c = go->components()[i].get();
+    if (!c->IsAlive() || !c->typeInfo()) continue;
+    if (const MethodInfo* m = c->typeInfo()->FindMethod(method)) {
+      m->Call(c, arg);
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+void ScriptPlayer::Play(const ScriptAction& a) {
+  const std::string at = script_.file + ": " + a.where + ": ";
+  switch (a.kind) {
+    case ScriptAction::Kind::Call:
+    case ScriptAction::Kind::Press: {
+      GameObject* go = GameObject::Find(a.object);
+      if (!go) {
+        Debug::LogError(at + "no active object '" + a.object + "'");
+        return;
+      }
+      const std::string method = a.kind == ScriptAction::Kind::Press ? "Press" : a.method;
+      Debug::Log("script: " + (a.kind == ScriptAction::Kind::Press ? "press " + a.object : "call " + a.object + "." + method));
+      if (!CallOn(go, method, ToArg(a.arg))) Debug::LogError(at + "no component of '" + a.object + "' has a method '" + method + "'");
+      return;
+    }
+    case ScriptAction::Kind::Tap:
+      InputFeed::MouseMove(a.point);
+      InputFeed::MouseButton(0, true);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchDown(0, a.point);
+      releases_.push_back(a);
+      return;
+    case ScriptAction::Kind::Key:
+      InputFeed::Key(a.key, true);
+      releases_.push_back(a);
+      return;
+  }
+}
+
+void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
+  for (const ScriptAction& r : releases_) {
+    if (r.kind == ScriptAction::Kind::Tap) {
+      InputFeed::MouseButton(0, false);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchUp(0, r.point);
+    } else {
+      InputFeed::Key(r.key, false);
+    }
+  }
+  releases_.clear();
+  // Every due action plays, in file order.
+  played_.resize(script_.actions.size(), false);
+  for (size_t i = 0; i < script_.actions.size(); ++i) {
+    const ScriptAction& a = script_.actions[i];
+    if (played_[i] || !(a.frame >= 0 ? frame >= a.frame : unscaledTime + 1e-9 >= a.at)) continue;
+    played_[i] = true;
+    ++playedCount_;
+    Play(a);
+  }
+}
+
+}  // namespace tv::app

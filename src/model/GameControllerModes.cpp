@@ -1,0 +1,141 @@
+// GameController: entering and leaving the action modes (rockets, sniper, airstrike, healing, first-person soldier).
+#include <vector>
+
+#include "model/GameController.h"
+#include "model/GameFactory.h"
+#include "model/GameModel.h"
+#include "model/seams/CameraAspect.h"
+#include "model/seams/GameUI.h"
+#include "model/seams/HealingBuffController.h"
+#include "model/seams/ObstacleGeneratorRoot.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace tv {
+
+namespace {
+// The spectator view the back button returns to.
+constexpr glm::vec3 kSpectatorAngles{36.139f, 0.f, 0.f};
+
+Transform* MainCameraTransform() {
+  GameObject* cam = GameObject::FindWithTag("MainCamera");
+  return cam ? cam->transform() : nullptr;
+}
+
+void SetMainCameraListener(bool enabled) {
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+    if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(enabled);
+}
+
+void DestroyChildren(Transform* parent) {
+  if (!parent) return;
+  std::vector<Transform*> children = parent->children();  // Destroy detaches at the end of the frame; copy anyway
+  for (Transform* child : children) Object::Destroy(child->gameObject());
+}
+
+void DestroyIfAlive(const Handle<GameObject>& go) {
+  if (GameObject* g = go.get()) Object::Destroy(g);
+}
+}  // namespace
+
+void GameController::OnButtonPremiumMode(PremiumModes mode) {
+  if (_action != &GameController::ActionGame) return;  // the modes exist only while the battle runs
+  Debug::Log("OnButtonPremiumMode " + PremiumModeName(mode));
+  if (Transform* cam = MainCameraTransform()) CameraAspect::CameraStartPos = cam->localPosition();
+  switch (mode) {
+    case PremiumModes::PistolMode: StartFirstPersonMode(); break;
+    case PremiumModes::RPGMode:
+    case PremiumModes::SniperMode:
+    case PremiumModes::AirstrikeMode: StartAimMode(mode); break;
+    case PremiumModes::HealingMode:
+      if (auto* ui = GameUI::Instance.get()) ui->SetHealingBuffMode();
+      _healingBuffController = gameObject()->AddComponent<HealingBuffController>();
+      break;
+    default: break;  // RifleMode, MeleeMode and GrenadeMode name no mode
+  }
+}
+
+void GameController::StartAimMode(PremiumModes mode) {
+  GameUI* ui = GameUI::Instance.get();
+  switch (mode) {
+    case PremiumModes::RPGMode:
+      if (ui) ui->SetRocketMode();
+      if (_rocketMode) _rocketMode->SetActive(true);
+      break;
+    case PremiumModes::SniperMode:
+      if (ui) ui->SetSniperMode();
+      if (_sniperMode) _sniperMode->SetActive(true);
+      break;
+    default:
+      if (ui) ui->SetAirstrikeMode();
+      if (_airstrikeMode) _airstrikeMode->SetActive(true);
+      break;
+  }
+  GameModel::FPSMode = true;
+  GameModel::FPSModeStartTime = Time::timeSinceLevelLoad();
+}
+
+void GameController::StartFirstPersonMode() {
+  Debug::Log("PistolMode!!");
+  DestroyIfAlive(PlayerFPS);
+  DestroyIfAlive(_rootUI);
+  if (auto* obstacles = ObstacleGeneratorRoot::Instance.get()) obstacles->EnableFpsElements();
+  SetMainCameraListener(false);  // the first-person player brings its own
+  if (auto* ui = GameUI::Instance.get()) ui->SetNoUIMode();
+  Transform* start = _fpsWeaponStart.get();
+  PlayerFPS = GameFactory::CreateGameObject("Game/AdvancedPlayerMobile", start ? start->position() : glm::vec3(0.f));
+  if (PlayerFPS && start) PlayerFPS->transform()->SetRotation(start->rotation());
+  _rootUI = GameFactory::CreateGameObject("Game/RootUI", glm::vec3(0.f));
+  // The hand-over of the player's display and event handler to the touch interface belongs to the first-person
+  // package and joins here when that package exists.
+  if (_fog) _fog->SetActive(false);
+  if (_fpsPickups) _fpsPickups->SetActive(true);
+  if (_fpsAdditionalMountains) _fpsAdditionalMountains->SetActive(true);
+  GameModel::IsInFPSMode = true;
+  _powerUps = GameFactory::CreateGameObject("Game/ObstaclesGeneratorPickups", glm::vec3(0.f));
+  Invoke("LateSetWeaponPistol", 0.1f);
+}
+
+void GameController::LateSetWeaponPistol() {
+  DestroyChildren(_pickupsRoot.get());
+  GameObject* player = PlayerFPS.get();
+  if (!player) return;  // left the mode within 0.1 s, or the player's template is missing
+  const glm::vec3 at = player->transform()->position();
+  GameFactory::CreateGameObject("WeaponPickups/" + PremiumModeName(PremiumModes::PistolMode), at);
+  GameObject* ammo = GameFactory::CreateGameObject("WeaponPickups/PickupPistolAmmo", at);
+  if (ammo && _pickupsRoot) ammo->transform()->SetParent(_pickupsRoot.get());
+}
+
+void GameController::OnButtonBackToSpectatorMode() {
+  DestroyChildren(_pickupsRoot.get());
+  if (auto* obstacles = ObstacleGeneratorRoot::Instance.get()) obstacles->DisableFpsElements();
+  if (_fpsPickups) _fpsPickups->SetActive(false);
+  if (_fog) _fog->SetActive(true);
+  if (PlayerFPS) PlayerFPS->SetActive(false);
+  if (_rootUI) _rootUI->SetActive(false);
+  GameUI* ui = GameUI::Instance.get();
+  if (ui) ui->ReturnToBattleUI();
+  GameModel::IsInFPSMode = false;
+  DestroyIfAlive(_powerUps);
+  DestroyIfAlive(PlayerFPS);
+  GameModel::FPSMode = false;
+  if (ui) ui->SetBattleUI();
+  // The rocket and airstrike objects stay active once entered: their controllers keep their state.
+  if (_sniperMode) _sniperMode->SetActive(false);
+  if (_fpsAdditionalMountains) _fpsAdditionalMountains->SetActive(false);
+  if (ui) {
+    ui->HideHealingBuffMode();
+    ui->ActivatePremiumButtons();
+  }
+  if (Transform* cam = MainCameraTransform()) {
+    cam->SetLocalEulerAngles(kSpectatorAngles);
+    const glm::vec3 p = cam->localPosition();
+    cam->SetLocalPosition({p.x, CameraAspect::CameraStartPos.y, CameraAspect::CameraStartPos.z});
+    // The field of view (60°) is set here once the camera component exists.
+  }
+  SetMainCameraListener(true);
+  if (auto* healing = _healingBuffController.get()) Object::Destroy(healing);
+}
+
+}  // namespace tv

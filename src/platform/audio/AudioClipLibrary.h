@@ -1,0 +1,26 @@
+#pragma once
+// The game's sounds by name. Built-in names are generated on first use; the game may register more.
+// Data (scenes, templates) refers to clips by these names.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace tv {
+
+class AudioClipLibrary {
+ public:
+  /// The clip called `name`, generating a built-in one on first use; null when the name is unknown.
+  static AudioClipPtr Get(std::string_view name);
+  /// Adds or replaces a clip under its own name (lives until the process ends). `clip` must be set.
+  static void Register(AudioClipPtr clip);
+  /// Every name Get knows: the built-in ones and the registered ones, sorted.
+  static std::vector<std::string> Names();
+
+ private:
+  static std::map<std::string, AudioClipPtr, std::less<>>& Cache();
+};
+
+}  // namespace tv

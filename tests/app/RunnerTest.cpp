@@ -1,0 +1,95 @@
+// The torvaline program end to end: flags, scripts and the final run line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/TempAssets.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result RunTorvaline(const std::string& args) {
+  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
+  std::string cmd = std::string(dir ? dir : ".") + "/torvaline " + args + " 2>&1";
+  Result r{-1, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assets.Write("scenes/build.json", R"({"scenes": ["Start"]})");
+    assets.Write("scenes/Start.json", R"({"objects": [{"name": "Thing"}]})");
+    assets.Write("scenes/Broken.json", R"({"objects": [)");
+    assets.Write("good.json", R"({"prefs": {"LEVEL": 21}, "actions": [{"at": 0.5, "tap": [10, 10]}, {"frame": 3, "key": "escape"}]})");
+    assets.Write("bad.json", R"({"actions": [{"at": 1, "call": "Thing"}]})");
+  }
+  std::string Flags(const std::string& extra) const { return "--headless --assets " + assets.root().string() + " " + extra; }
+  tv::test::TempAssets assets;
+};
+
+TEST_F(Runner, HeadlessRunEndsWithTheRunLine) {
+  Result r = RunTorvaline(Flags("--frames 30 --script " + (assets.root() / "good.json").string()));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("run: scene=Start frames=30 time=0.50"), std::string::npos) << r.out;
+}
+
+TEST_F(Runner, BadInputIsAOneLineErrorWithExitCodeTwoAndNoPrefsWritten) {
+  const std::string prefs = (assets.root() / "prefs.json").string();
+  struct Case {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--bogus", "unknown flag '--bogus'"},
+      {"--frames many", "--frames takes a whole number"},
+      {"--scene Nowhere", "no scene 'Nowhere'"},
+      {"--scene Broken", "scenes/Broken.json: malformed JSON"},
+      {"--script " + (assets.root() / "bad.json").string(), "bad.json: /actions/0: \"call\" needs an object name and a \"method\""},
+      {"--script /no/such/file.json", "cannot open the script"},
+  };
+  for (const auto& c : cases) {
+    Result r = RunTorvaline(Flags("--prefs " + prefs + " " + c.args));
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << " printed: " << r.out;
+    EXPECT_FALSE(std::filesystem::exists(prefs)) << c.args;
+  }
+}
+
+TEST_F(Runner, ScriptPrefsReachTheFileOfACleanRun) {
+  const std::string prefs = (assets.root() / "prefs.json").string();
+  Result r = RunTorvaline(Flags("--frames 2 --prefs " + prefs + " --script " + (assets.root() / "good.json").string()));
+  ASSERT_EQ(r.code, 0) << r.out;
+  ASSERT_TRUE(std::filesystem::exists(prefs));
+}
+
+}  // namespace
+
+namespace {
+
+class Window : public Runner {};
+
+TEST_F(Window, OpensUnderAVirtualDisplayAndQuitsOnRequest) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
+  const std::string program = std::string(dir ? dir : ".") + "/torvaline --assets " + assets.root().string();
+  // Quits by itself after the frames asked for.
+  EXPECT_EQ(std::system(("xvfb-run -a " + program + " --frames 20 >/dev/null 2>&1").c_str()), 0);
+  // Quits cleanly when the system asks it to close (SDL turns SIGTERM into a quit request).
+  EXPECT_EQ(std::system(("xvfb-run -a timeout --preserve-status -s TERM 3 " + program + " >/dev/null 2>&1").c_str()), 0);
+}
+
+}  // namespace
