@@ -140,7 +140,7 @@ struct FieldCodec<Handle<T>> {
       return false;
     }
     Handle<T>* target = &out;
-    detail::FixupHandle(j, ctx, [target, &ctx, where = ctx.where](auto* go) {  // generic: GameObject may be incomplete here
+    detail::FixupHandle(j, ctx, [target, &ctx, where = ctx.where](GameObject* go) {
       if constexpr (std::is_same_v<T, GameObject>) {
         *target = go;
       } else {
