@@ -46,7 +46,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
   if (UiSystem* ui = UiSystem::Get()) ui->Register(this);
-  ApplyTint();
+  UpdateVisualState();
 }
 
 void Selectable::OnDisable() {
@@ -66,7 +66,7 @@ void Selectable::OnPointerUp(const PointerEventData&) { isPointerDown_ = false; 
 void Selectable::OnPointerEnter(const PointerEventData&) { isPointerInside_ = true; }
 void Selectable::OnPointerExit(const PointerEventData&) { isPointerInside_ = false; }
 
-void Selectable::ApplyTint() {
+void Selectable::UpdateVisualState() {
   Graphic* g = targetGraphic.get();
   if (!g || transition != SelectableTransition::ColorTint) return;
   Color c = colors.normalColor;

@@ -54,8 +54,9 @@ class Selectable : public Component,
   void OnPointerEnter(const PointerEventData& e) override;
   void OnPointerExit(const PointerEventData& e) override;
 
-  /// Writes the current state's tint into the target graphic (the UI system does this every frame).
-  void ApplyTint();
+  /// Brings the look up to date: the state tint on the target graphic, and what a widget shows of its value
+  /// (the UI system calls it every frame, so fields assigned in any order show).
+  virtual void UpdateVisualState();
 
  protected:
   bool isPointerDown_ = false;

@@ -57,6 +57,11 @@ void Slider::OnEnable() {
   UpdateVisuals();
 }
 
+void Slider::UpdateVisualState() {
+  Selectable::UpdateVisualState();
+  UpdateVisuals();
+}
+
 void Slider::UpdateVisuals() {
   const float n = normalizedValue();
   const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;

@@ -35,6 +35,7 @@ class Slider : public Selectable, public IDragHandler {
   void SetNormalizedValue(float n);
 
   void OnEnable() override;
+  void UpdateVisualState() override;
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
 

@@ -66,6 +66,11 @@ void Toggle::OnDisable() {
   registeredGroup_ = nullptr;
 }
 
+void Toggle::UpdateVisualState() {
+  Selectable::UpdateVisualState();
+  UpdateGraphic();
+}
+
 void Toggle::UpdateGraphic() {
   if (Graphic* g = graphic.get()) {
     glm::vec4 c = g->canvasColor();

@@ -26,6 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void Press();
 
   void OnEnable() override;
+  void UpdateVisualState() override;
   void OnDisable() override;
   void OnPointerClick(const PointerEventData& e) override;
 

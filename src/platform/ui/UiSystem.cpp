@@ -87,7 +87,7 @@ void UiSystem::Update(float) {
   router_->Process();
   std::erase_if(selectables_, [](const Handle<Selectable>& h) { return !h; });
   for (const auto& h : selectables_)
-    if (Selectable* s = h.get()) s->ApplyTint();
+    if (Selectable* s = h.get()) s->UpdateVisualState();
 }
 
 void UiSystem::LateUpdate(float) {
