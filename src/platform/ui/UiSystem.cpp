@@ -1,4 +1,5 @@
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiRenderBridge.h"
 
 #include <algorithm>
 
@@ -19,7 +20,10 @@ namespace tv {
 // After animation, navigation and audio (their systems register below 500), so a frame's clicks see their state.
 TV_ENGINE_SYSTEM(UiSystem, 500);
 
-UiSystem::UiSystem() : router_(std::make_unique<PointerRouter>(*this)) { GUI::BeginFrame(); }
+UiSystem::UiSystem() : router_(std::make_unique<PointerRouter>(*this)) {
+  GUI::BeginFrame();
+  ConnectUiToRenderer();
+}
 UiSystem::~UiSystem() { GUI::BeginFrame(); }
 
 UiSystem* UiSystem::Get() {
