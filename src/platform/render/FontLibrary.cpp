@@ -69,7 +69,7 @@ glm::ivec2 FontLibrary::Measure(std::string_view text, float pixelSize, int wrap
   if (text.empty()) return {0, 0};
   const bool multiline = wrapWidth > 0 || text.find('\n') != std::string_view::npos;
   if (multiline) {
-    const Image image = Rasterize(text, pixelSize, wrapWidth, style, 0);
+    const Bitmap image = Rasterize(text, pixelSize, wrapWidth, style, 0);
     return {image.width(), image.height()};
   }
   TTF_Font* face = Face(pixelSize, style);
@@ -80,7 +80,7 @@ glm::ivec2 FontLibrary::Measure(std::string_view text, float pixelSize, int wrap
   return {w, h};
 }
 
-Image FontLibrary::Rasterize(std::string_view text, float pixelSize, int wrapWidth, FontStyle style, int lineAlign) {
+Bitmap FontLibrary::Rasterize(std::string_view text, float pixelSize, int wrapWidth, FontStyle style, int lineAlign) {
   TTF_Font* face = Face(pixelSize, style);
   if (!face || text.empty()) return {};
   const std::string copy(text);
@@ -93,7 +93,7 @@ Image FontLibrary::Rasterize(std::string_view text, float pixelSize, int wrapWid
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);
   if (!rgba) return {};
-  Image image(rgba->w, rgba->h);
+  Bitmap image(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y) {

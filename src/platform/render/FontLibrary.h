@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/RenderFrame.h"
 
 struct _TTF_Font;
@@ -33,7 +33,7 @@ class FontLibrary {
   int LineHeight(float pixelSize);
   /// White text with coverage in alpha; lines aligned left (0), centred (1) or right (2). Empty on an empty
   /// string or a missing font.
-  Image Rasterize(std::string_view text, float pixelSize, int wrapWidth, FontStyle style, int lineAlign);
+  Bitmap Rasterize(std::string_view text, float pixelSize, int wrapWidth, FontStyle style, int lineAlign);
 
  private:
   FontLibrary();

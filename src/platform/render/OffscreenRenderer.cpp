@@ -21,16 +21,16 @@ RenderStats OffscreenRenderer::Render(const RenderFrame& frame, int width, int h
   return renderer_->Render(frame, target_->width(), target_->height());
 }
 
-Image OffscreenRenderer::ReadPixels() {
+Bitmap OffscreenRenderer::ReadPixels() {
   if (!target_) return {};
   context_->MakeCurrent();
-  Image image = target_->ReadPixels();
+  Bitmap image = target_->ReadPixels();
   auto& px = image.pixels();
   for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screenshot shows what the screen shows
   return image;
 }
 
-Image OffscreenRenderer::RenderToImage(const RenderFrame& frame, int width, int height) {
+Bitmap OffscreenRenderer::RenderToImage(const RenderFrame& frame, int width, int height) {
   Render(frame, width, height);
   return ReadPixels();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/GlContext.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTarget.h"
@@ -21,9 +21,9 @@ class OffscreenRenderer {
   /// Renders `frame` at width x height into the offscreen framebuffer (kept for the next ReadPixels).
   RenderStats Render(const RenderFrame& frame, int width, int height);
   /// The last rendered picture, top row first, opaque.
-  Image ReadPixels();
+  Bitmap ReadPixels();
   /// Render then ReadPixels.
-  Image RenderToImage(const RenderFrame& frame, int width, int height);
+  Bitmap RenderToImage(const RenderFrame& frame, int width, int height);
   /// Blocks until the GPU has finished the frame (benchmarks time whole frames).
   void Finish();
 

@@ -29,8 +29,8 @@ RenderTarget::RenderTarget(int width, int height) : width_(std::max(width, 1)), 
 
 void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get()); }
 
-Image RenderTarget::ReadPixels() const {
-  Image image(width_, height_);
+Bitmap RenderTarget::ReadPixels() const {
+  Bitmap image(width_, height_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_.get());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());

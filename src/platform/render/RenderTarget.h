@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/render/GlObjects.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 namespace tv {
 
@@ -15,7 +15,7 @@ class RenderTarget {
   /// Makes it the draw and read framebuffer.
   void Bind() const;
   /// Waits for the GPU and copies the colour buffer out, top row first.
-  Image ReadPixels() const;
+  Bitmap ReadPixels() const;
 
  private:
   int width_, height_;

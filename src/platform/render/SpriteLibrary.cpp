@@ -20,7 +20,7 @@ SpritePtr SpriteLibrary::Load(std::string_view name) {
     std::string relative(name);
     if (std::filesystem::path(relative).extension().empty()) relative += ".png";
     if (auto path = Assets::Resolve(relative); path && std::filesystem::exists(*path)) {
-      Image image = Image::Load(path->string());
+      Bitmap image = Bitmap::Load(path->string());
       if (!image.empty()) {
         auto texture = std::make_shared<Texture2D>(std::move(image), relative);
         sprite = std::make_shared<const Sprite>(texture, std::filesystem::path(relative).stem().string());

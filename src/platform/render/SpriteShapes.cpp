@@ -35,7 +35,7 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
 
 std::shared_ptr<const Sprite> Make(const char* name, int size, const Distance& distance, float border = 0,
                                    float alphaFalloff = 1.0f) {
-  Image image(size, size);
+  Bitmap image(size, size);
   const float s = static_cast<float>(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
@@ -113,7 +113,7 @@ std::shared_ptr<const Sprite> Get(std::string_view name) {
 
 const std::shared_ptr<Texture2D>& WhiteTexture() {
   static const std::shared_ptr<Texture2D> white =
-      std::make_shared<Texture2D>(Image(4, 4, glm::vec4(1.0f)), "White");
+      std::make_shared<Texture2D>(Bitmap(4, 4, glm::vec4(1.0f)), "White");
   return white;
 }
 

@@ -16,7 +16,7 @@ TextTexture TextRenderer::Get(const UiText& text) {
   Key key{text.text, size, wrap, static_cast<int>(text.style), AnchorColumn(text.alignment)};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    const Image image =
+    const Bitmap image =
         FontLibrary::Get().Rasterize(text.text, static_cast<float>(size), wrap, text.style, AnchorColumn(text.alignment));
     ++rasterized_;
     Entry entry;

@@ -7,10 +7,10 @@ namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 }
 
-Texture2D::Texture2D(Image image, std::string name)
+Texture2D::Texture2D(Bitmap image, std::string name)
     : image_(std::move(image)), name_(std::move(name)), id_(nextTextureId++) {}
 
-void Texture2D::SetImage(Image image) {
+void Texture2D::SetImage(Bitmap image) {
   image_ = std::move(image);
   ++version_;
 }

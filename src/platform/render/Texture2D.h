@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 namespace tv {
 
@@ -13,14 +13,14 @@ class Texture2D {
  public:
   enum class Wrap { Clamp, Repeat };
 
-  explicit Texture2D(Image image, std::string name = {});
+  explicit Texture2D(Bitmap image, std::string name = {});
 
   const std::string& name() const { return name_; }
-  const Image& image() const { return image_; }
+  const Bitmap& image() const { return image_; }
   int width() const { return image_.width(); }
   int height() const { return image_.height(); }
   /// Replaces the pixels; the renderer uploads them again on next use.
-  void SetImage(Image image);
+  void SetImage(Bitmap image);
 
   Wrap wrapMode = Wrap::Clamp;
   /// Bilinear filtering when true, nearest when false.
@@ -31,7 +31,7 @@ class Texture2D {
   std::uint32_t version() const { return version_; }
 
  private:
-  Image image_;
+  Bitmap image_;
   std::string name_;
   std::uint64_t id_;
   std::uint32_t version_ = 1;

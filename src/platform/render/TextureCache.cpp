@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/SpriteShapes.h"
 #include "platform/render/Texture2D.h"
 
 namespace tv {
 
-void UploadImage(GLuint texture, const Image& image, bool bilinear, bool repeat) {
+void UploadImage(GLuint texture, const Bitmap& image, bool bilinear, bool repeat) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const int w = image.width(), h = image.height();

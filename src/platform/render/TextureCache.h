@@ -6,11 +6,11 @@
 
 namespace tv {
 
-class Image;
+class Bitmap;
 class Texture2D;
 
-/// Uploads an Image (rows top first) as an RGBA8 texture whose v = 0 is the picture's bottom row.
-void UploadImage(GLuint texture, const Image& image, bool bilinear, bool repeat);
+/// Uploads an Bitmap (rows top first) as an RGBA8 texture whose v = 0 is the picture's bottom row.
+void UploadImage(GLuint texture, const Bitmap& image, bool bilinear, bool repeat);
 
 /// GPU copies of Texture2D, keyed by Texture2D::id(), refreshed on version change, dropped when unused.
 class TextureCache {

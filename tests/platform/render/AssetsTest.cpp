@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GpuMesh.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/SpriteShapes.h"
@@ -14,21 +14,21 @@
 namespace tv {
 namespace {
 
-TEST(Image, SurvivesAPngRoundTripAndAMissingFileIsEmpty) {
-  Image image(3, 2, glm::vec4(0, 0, 0, 1));
+TEST(Bitmap, SurvivesAPngRoundTripAndAMissingFileIsEmpty) {
+  Bitmap image(3, 2, glm::vec4(0, 0, 0, 1));
   image.SetPixel(2, 0, glm::vec4(1, 0, 0, 1));
   image.SetPixel(0, 1, glm::vec4(0, 1, 0, 0.5f));
   const std::string path = (std::filesystem::temp_directory_path() / "tv_image_roundtrip.png").string();
   ASSERT_TRUE(image.SavePng(path));
-  const Image back = Image::Load(path);
+  const Bitmap back = Bitmap::Load(path);
   ASSERT_EQ(back.width(), 3);
   EXPECT_EQ(back.pixels(), image.pixels());
   std::filesystem::remove(path);
 
   LogCapture log;
-  EXPECT_TRUE(Image::Load("/nonexistent/picture.png").empty());
+  EXPECT_TRUE(Bitmap::Load("/nonexistent/picture.png").empty());
   EXPECT_TRUE(log.Contains("/nonexistent/picture.png"));
-  EXPECT_FALSE(Image().SavePng(path));
+  EXPECT_FALSE(Bitmap().SavePng(path));
 }
 
 TEST(Mesh, NormalsFollowTheWindingAndBadIndicesAreDropped) {

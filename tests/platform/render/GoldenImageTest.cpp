@@ -20,7 +20,7 @@ std::filesystem::path GoldenPath() {
 TEST(GoldenImage, TinySceneMatchesTheCommittedPicture) {
   TV_REQUIRE_OFFSCREEN();
   constexpr int kWidth = 240, kHeight = 150;
-  const Image actual = rendertest::Offscreen()->RenderToImage(SampleFrames::TinyScene(kWidth, kHeight), kWidth, kHeight);
+  const Bitmap actual = rendertest::Offscreen()->RenderToImage(SampleFrames::TinyScene(kWidth, kHeight), kWidth, kHeight);
   ASSERT_EQ(actual.width(), kWidth);
 
   const std::filesystem::path golden = GoldenPath();
@@ -29,7 +29,7 @@ TEST(GoldenImage, TinySceneMatchesTheCommittedPicture) {
     ASSERT_TRUE(actual.SavePng(golden.string()));
     GTEST_SKIP() << "recorded a new golden picture at " << golden;
   }
-  const Image expected = Image::Load(golden.string());
+  const Bitmap expected = Bitmap::Load(golden.string());
   ASSERT_EQ(expected.width(), kWidth);
   ASSERT_EQ(expected.height(), kHeight);
 

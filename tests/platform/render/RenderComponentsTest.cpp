@@ -223,7 +223,7 @@ TEST_F(RenderComponents, ScreenshotShowsTheSceneThroughTheMainCamera) {
   box->sharedMaterial->lit = false;
   const std::string path = (std::filesystem::temp_directory_path() / "tv_render_screenshot.png").string();
   ASSERT_TRUE(SaveScreenshot(path, 64, 48));
-  const Image shot = Image::Load(path);
+  const Bitmap shot = Bitmap::Load(path);
   std::filesystem::remove(path);
   ASSERT_EQ(shot.width(), 64);
   EXPECT_TRUE(rendertest::PixelNear(shot, 32, 24, {1, 0, 0, 1}));

@@ -42,7 +42,7 @@ inline MeshInstance Solid(glm::vec3 position, glm::vec3 scale, glm::vec4 color) 
 }
 
 /// Channel-wise closeness of an image pixel (x, y from the top-left) to `expected`.
-inline ::testing::AssertionResult PixelNear(const Image& image, int x, int y, glm::vec4 expected, float tolerance = 0.06f) {
+inline ::testing::AssertionResult PixelNear(const Bitmap& image, int x, int y, glm::vec4 expected, float tolerance = 0.06f) {
   const glm::vec4 p = image.GetPixel(x, y);
   for (int i = 0; i < 3; ++i) {
     if (std::abs(p[i] - expected[i]) > tolerance) {

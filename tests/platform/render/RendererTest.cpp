@@ -23,7 +23,7 @@ TEST(FrameRenderer, ClearsEachCameraViewportInItsColourInDepthOrder) {
   right.clearColor = kBlue;
   right.depth = 1;
   f.cameras.insert(f.cameras.begin(), right);  // listed first, drawn second
-  const Image image = Offscreen()->RenderToImage(f, kW, kH);
+  const Bitmap image = Offscreen()->RenderToImage(f, kW, kH);
   EXPECT_TRUE(PixelNear(image, 5, 20, kRed));
   EXPECT_TRUE(PixelNear(image, kW - 5, 20, kBlue));
 }
@@ -32,7 +32,7 @@ TEST(FrameRenderer, DrawsASolidWhereTheCameraLooksAndItsLightShadesIt) {
   TV_REQUIRE_OFFSCREEN();
   RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH);
   f.Solids(PrimitiveKind::Box).push_back(Solid({0, 0, 0}, glm::vec3(1), kRed));
-  Image image = Offscreen()->RenderToImage(f, kW, kH);
+  Bitmap image = Offscreen()->RenderToImage(f, kW, kH);
   EXPECT_TRUE(PixelNear(image, kW / 2, kH / 2, kRed));
   EXPECT_TRUE(PixelNear(image, 2, 2, kBlack));
 

@@ -21,7 +21,7 @@ RenderFrame UiOnly(UiItem item) {
 }
 
 // Probes in UI pixels (origin bottom-left).
-bool IsRed(const Image& image, int x, int y) { return PixelNear(image, x, kH - 1 - y, kRed, 0.1f); }
+bool IsRed(const Bitmap& image, int x, int y) { return PixelNear(image, x, kH - 1 - y, kRed, 0.1f); }
 
 TEST(UiPass, FilledImagesCoverOnlyTheirFilledPart) {
   TV_REQUIRE_OFFSCREEN();
@@ -47,7 +47,7 @@ TEST(UiPass, FilledImagesCoverOnlyTheirFilledPart) {
     r.fillMethod = c.method;
     r.fillOrigin = c.origin;
     r.fillAmount = c.amount;
-    const Image image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
+    const Bitmap image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
     EXPECT_TRUE(IsRed(image, c.inside.x, c.inside.y)) << c.name;
     EXPECT_FALSE(IsRed(image, c.outside.x, c.outside.y)) << c.name;
   }
@@ -61,7 +61,7 @@ TEST(UiPass, FillAmountOutsideZeroToOneOrNotANumberIsClamped) {
     r.color = kRed;
     r.type = UiImageType::Filled;
     r.fillAmount = amount;
-    const Image image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
+    const Bitmap image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
     EXPECT_EQ(IsRed(image, 90, 50), amount == 2.0f) << amount;
   }
 }
@@ -72,7 +72,7 @@ TEST(UiPass, ClipRectCutsItemsAndSlicedBordersKeepTheirSize) {
   r.rect = {0, 0, kW, kH};
   r.color = kRed;
   r.clip = glm::vec4(0, 0, 50, 100);
-  Image image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
+  Bitmap image = Offscreen()->RenderToImage(UiOnly(r), kW, kH);
   EXPECT_TRUE(IsRed(image, 25, 50));
   EXPECT_FALSE(IsRed(image, 75, 50));
 
@@ -90,7 +90,7 @@ TEST(UiPass, ClipRectCutsItemsAndSlicedBordersKeepTheirSize) {
 TEST(UiPass, ChineseTextInksInsideItsRectAtItsAlignment) {
   TV_REQUIRE_OFFSCREEN();
   if (!FontLibrary::Get().available()) GTEST_SKIP() << "no UI font";
-  auto inkColumns = [](const Image& image) {
+  auto inkColumns = [](const Bitmap& image) {
     int first = -1, last = -1;
     for (int x = 0; x < image.width(); ++x) {
       for (int y = 0; y < image.height(); ++y) {

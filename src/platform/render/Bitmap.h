@@ -8,17 +8,17 @@
 namespace tv {
 
 /// An RGBA8 picture in file order: row 0 is the top row. Plain value type.
-class Image {
+class Bitmap {
  public:
-  Image() = default;
+  Bitmap() = default;
   /// A width x height picture filled with `fill` (components 0..1). Negative sizes become 0.
-  Image(int width, int height, glm::vec4 fill = glm::vec4(0.0f));
+  Bitmap(int width, int height, glm::vec4 fill = glm::vec4(0.0f));
 
   /// Reads a PNG (or any format stb_image knows). Returns an empty image and logs the path when the file is
   /// missing or broken.
-  static Image Load(const std::string& path);
+  static Bitmap Load(const std::string& path);
   /// Decodes an encoded picture held in memory; empty on failure.
-  static Image Decode(const std::uint8_t* data, std::size_t size);
+  static Bitmap Decode(const std::uint8_t* data, std::size_t size);
   /// Writes a PNG; false (with a log line) when the file cannot be written or the image is empty.
   bool SavePng(const std::string& path) const;
 

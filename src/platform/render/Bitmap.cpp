@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -14,8 +14,8 @@ namespace {
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-Image FromStb(std::uint8_t* data, int w, int h) {
-  Image image(w, h);
+Bitmap FromStb(std::uint8_t* data, int w, int h) {
+  Bitmap image(w, h);
   std::memcpy(image.pixels().data(), data, static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(data);
   return image;
@@ -23,14 +23,14 @@ Image FromStb(std::uint8_t* data, int w, int h) {
 
 }  // namespace
 
-Image::Image(int width, int height, glm::vec4 fill)
+Bitmap::Bitmap(int width, int height, glm::vec4 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
   const std::uint8_t c[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
   for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], c, 4);
 }
 
-Image Image::Load(const std::string& path) {
+Bitmap Bitmap::Load(const std::string& path) {
   int w = 0, h = 0, channels = 0;
   std::uint8_t* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) {
@@ -40,14 +40,14 @@ Image Image::Load(const std::string& path) {
   return FromStb(data, w, h);
 }
 
-Image Image::Decode(const std::uint8_t* bytes, std::size_t size) {
+Bitmap Bitmap::Decode(const std::uint8_t* bytes, std::size_t size) {
   int w = 0, h = 0, channels = 0;
   std::uint8_t* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
   if (!data) return {};
   return FromStb(data, w, h);
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const {
   if (empty() || !stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
     LogRenderError("cannot write PNG '" + path + "'");
     return false;
@@ -55,14 +55,14 @@ bool Image::SavePng(const std::string& path) const {
   return true;
 }
 
-glm::vec4 Image::GetPixel(int x, int y) const {
-  assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "Image::GetPixel out of range");
+glm::vec4 Bitmap::GetPixel(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "Bitmap::GetPixel out of range");
   const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
-void Image::SetPixel(int x, int y, glm::vec4 color) {
-  assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "Image::SetPixel out of range");
+void Bitmap::SetPixel(int x, int y, glm::vec4 color) {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "Bitmap::SetPixel out of range");
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -70,7 +70,7 @@ void Image::SetPixel(int x, int y, glm::vec4 color) {
   p[3] = ToByte(color.a);
 }
 
-void Image::FlipVertical() {
+void Bitmap::FlipVertical() {
   const std::size_t row = static_cast<std::size_t>(width_) * 4;
   std::vector<std::uint8_t> tmp(row);
   for (int y = 0; y < height_ / 2; ++y) {
