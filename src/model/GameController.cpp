@@ -14,7 +14,6 @@
 #include "model/UnitsRegistry.h"
 #include "model/seams/AnalyticsIntegration.h"
 #include "model/seams/FormationButtonsVisuals.h"
-#include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/Inertia.h"
 #include "model/seams/InterstitialIntegration.h"
@@ -31,6 +30,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "ui/GameUI.h"
 
 namespace tv {
 

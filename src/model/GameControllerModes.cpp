@@ -5,12 +5,12 @@
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
 #include "model/seams/CameraAspect.h"
-#include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "ui/GameUI.h"
 
 namespace tv {
 

@@ -1,0 +1,33 @@
+#include "ui/FadeOutCover.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace tv {
+namespace {
+
+TEST(FadeOutCover, HoldsFadesAndHidesEvenWhilePausedThenStartsOverWhenShownAgain) {
+  Engine engine({.frameDelta = 0.1});
+  GameObject* cover = GameObject::Create("Cover");
+  auto* group = cover->AddComponent<CanvasGroup>();
+  auto* fade = cover->AddComponent<FadeOutCover>();
+  fade->holdSeconds = 0.2f;
+  fade->fadeSeconds = 0.4f;
+  Time::SetTimeScale(0.f);
+  engine.RunFrames(2);  // 0.2 s shown: still opaque
+  EXPECT_FLOAT_EQ(group->alpha, 1.f);
+  engine.RunFrames(2);  // 0.4 s: half-way through the fade
+  EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+  engine.RunFrames(2);
+  EXPECT_FALSE(cover->activeSelf());
+  cover->SetActive(true);
+  EXPECT_FLOAT_EQ(group->alpha, 1.f);
+  engine.RunFrames(6);
+  EXPECT_FALSE(cover->activeSelf());
+}
+
+}  // namespace
+}  // namespace tv
