@@ -26,7 +26,6 @@ function(torvaline_link_all target)
       target_link_libraries(${target} PRIVATE ${lib})
     endif()
   endforeach()
-  list(REVERSE static_layers)  # dependents first: each layer's own dependency then already follows it
   list(JOIN static_layers "," joined)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${joined}>" torvaline_deps)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})

@@ -8,6 +8,7 @@
 #include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -20,6 +21,11 @@ constexpr glm::vec3 kSpectatorAngles{36.139f, 0.f, 0.f};
 Transform* MainCameraTransform() {
   GameObject* cam = GameObject::FindWithTag("MainCamera");
   return cam ? cam->transform() : nullptr;
+}
+
+void SetMainCameraListener(bool enabled) {
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+    if (auto* listener = cam->GetComponent<AudioListener>()) listener->SetEnabled(enabled);
 }
 
 void DestroyChildren(Transform* parent) {
@@ -75,7 +81,7 @@ void GameController::StartFirstPersonMode() {
   DestroyIfAlive(PlayerFPS);
   DestroyIfAlive(_rootUI);
   if (auto* obstacles = ObstacleGeneratorRoot::Instance.get()) obstacles->EnableFpsElements();
-  // The main camera's sound listener goes off here once listeners exist: the first-person player brings its own.
+  SetMainCameraListener(false);  // the first-person player brings its own
   if (auto* ui = GameUI::Instance.get()) ui->SetNoUIMode();
   Transform* start = _fpsWeaponStart.get();
   PlayerFPS = GameFactory::CreateGameObject("Game/AdvancedPlayerMobile", start ? start->position() : glm::vec3(0.f));
@@ -126,8 +132,9 @@ void GameController::OnButtonBackToSpectatorMode() {
     cam->SetLocalEulerAngles(kSpectatorAngles);
     const glm::vec3 p = cam->localPosition();
     cam->SetLocalPosition({p.x, CameraAspect::CameraStartPos.y, CameraAspect::CameraStartPos.z});
-    // Field of view 60° and the sound listener back on join here once cameras and listeners exist.
+    // The field of view (60°) is set here once the camera component exists.
   }
+  SetMainCameraListener(true);
   if (auto* healing = _healingBuffController.get()) Object::Destroy(healing);
 }
 

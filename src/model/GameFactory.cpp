@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"  // before Resources.h: its field codecs need GameObject complete
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 

@@ -12,6 +12,7 @@
 #include "model/seams/Inertia.h"
 #include "model/seams/MoveCamera.h"
 #include "model/seams/PinchZoom.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -22,12 +23,17 @@ namespace tv {
 namespace {
 
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 28, -38], "rotation": [36.139, 0, 0]},
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 28, -38], "rotation": [36.139, 0, 0],
+   "components": [{"type": "AudioListener"}]},
   {"name": "MusicRoot", "children": [{"name": "Music", "keepAlive": true}]},
   {"name": "Modes", "children": [{"name": "SniperMode", "active": false}, {"name": "RocketMode", "active": false}]},
   {"name": "FPSPickups"},
+  {"name": "Fog"},
+  {"name": "FPSWeaponStart", "position": [1, 2, -20], "rotation": [0, 90, 0]},
+  {"name": "PickupsRoot", "children": [{"name": "OldPickup"}]},
   {"name": "GameController", "components": [{"type": "GameController", "_sniperMode": "Modes/SniperMode",
-    "_rocketMode": "Modes/RocketMode", "_fpsPickups": "FPSPickups"}]}
+    "_rocketMode": "Modes/RocketMode", "_fpsPickups": "FPSPickups", "_fog": "Fog",
+    "_fpsWeaponStart": "FPSWeaponStart", "_pickupsRoot": "PickupsRoot"}]}
 ]})";
 
 // Frames of a quarter second: battle times and delays land exactly on frame boundaries.
@@ -42,6 +48,10 @@ class GameControllerTest : public testing::Test {
     for (int n = 0; n <= 25; ++n)
       assets_.Write("resources/EnemyArmies/EnemyArmyLevel" + std::to_string(n) + ".json",
                     R"({"name": "EnemyArmyLevel)" + std::to_string(n) + R"("})");
+    for (const char* path : {"Game/AdvancedPlayerMobile", "Game/RootUI", "Game/ObstaclesGeneratorPickups",
+                             "WeaponPickups/PistolMode", "WeaponPickups/PickupPistolAmmo"})
+      assets_.Write(std::string("resources/") + path + ".json",
+                    R"({"name": ")" + std::string(path).substr(std::string(path).find('/') + 1) + R"("})");
     for (int a = 0; a <= 3; ++a)
       assets_.Write("resources/AllyArmies/AllyArmy" + std::to_string(a) + ".json",
                     R"({"name": "AllyArmy)" + std::to_string(a) + R"("})");
@@ -322,6 +332,40 @@ TEST_F(GameControllerTest, HealingModeLeavesTheAimFlagAndGoesWithTheBackButton) 
   EXPECT_EQ(c->GetComponent<HealingBuffController>(), nullptr);
   EXPECT_TRUE(log_.Contains("OnButtonPremiumMode HealingMode"));
   EXPECT_TRUE(log_.Contains("OnButtonPremiumMode GrenadeMode"));
+}
+
+TEST_F(GameControllerTest, FirstPersonModeBringsThePlayerAndItsPickupsAndTheBackButtonTakesThemAway) {
+  GameController* c = StartBattleScene();
+  PlaceUnit();
+  GameModel::AddEnemyTroop(test::MakeUnit("Enemy"));
+  c->OnBattlePlay();
+  auto* listener = GameObject::FindWithTag("MainCamera")->GetComponent<AudioListener>();
+  Transform* pickups = c->_pickupsRoot.get();
+
+  c->OnButtonPremiumMode(PremiumModes::PistolMode);
+  ASSERT_TRUE(c->PlayerFPS);
+  EXPECT_NEAR(glm::distance(c->PlayerFPS->transform()->position(), glm::vec3(1, 2, -20)), 0.f, 1e-5f);
+  EXPECT_NEAR(std::abs(glm::dot(c->PlayerFPS->transform()->rotation(), c->_fpsWeaponStart->rotation())), 1.f, 1e-5f);
+  EXPECT_TRUE(GameModel::IsInFPSMode);
+  EXPECT_FALSE(GameModel::FPSMode);
+  EXPECT_FALSE(listener->enabled());
+  EXPECT_FALSE(c->_fog->activeSelf());
+  EXPECT_TRUE(c->_fpsPickups->activeSelf());
+  engine_.Step();  // the pistol pickups come 0.1 s later
+  EXPECT_EQ(CountNamed("OldPickup"), 0);
+  EXPECT_EQ(CountNamed("PistolMode"), 1);
+  ASSERT_EQ(pickups->childCount(), 1);
+  EXPECT_EQ(pickups->GetChild(0)->gameObject()->name(), "PickupPistolAmmo");
+
+  Handle<GameObject> player = c->PlayerFPS;
+  c->OnButtonBackToSpectatorMode();
+  EXPECT_FALSE(player);
+  EXPECT_FALSE(c->_rootUI->activeSelf());
+  EXPECT_FALSE(GameModel::IsInFPSMode);
+  EXPECT_TRUE(listener->enabled());
+  EXPECT_TRUE(c->_fog->activeSelf());
+  EXPECT_FALSE(c->_fpsPickups->activeSelf());
+  EXPECT_EQ(CountNamed("PickupPistolAmmo"), 0);
 }
 
 }  // namespace
