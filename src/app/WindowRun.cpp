@@ -63,6 +63,11 @@ int RunWindow(const Options& options) {
     }
     InputFeed::SetMouseAsTouch(true);
     FrameDrawer drawer;
+    if (!drawer.ok()) {
+      std::fprintf(stderr, "torvaline: the renderer could not start on this OpenGL context\n");
+      SDL_GL_DeleteContext(gl);
+      return 1;
+    }
     int w = options.width, h = options.height;
     engine->renderHook = [&] {
       SDL_GL_GetDrawableSize(window.get(), &w, &h);

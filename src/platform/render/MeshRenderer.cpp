@@ -1,0 +1,85 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/anim/AnimSystem.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/render/MeshFilter.h"
+
+namespace tv {
+
+void MeshRenderer::Emit(RenderFrame& frame) const {
+  const glm::mat4 model = glm::scale(transform()->localToWorldMatrix(), size);
+  const Material* m = sharedMaterial.get();
+  if (primitive == PrimitiveKind::StickFigure) {
+    FigureInstance f;
+    f.model = model;
+    f.color = MaterialColor();
+    f.weapon = weapon;
+    f.weaponColor = weaponColor;
+    f.layer = Layer();
+    // The animator's state names the pose; while fading, the stronger of the two states shows.
+    const AnimationPose pose = FindPose(gameObject());
+    const bool useFrom = !pose.fromState.empty() && pose.blend < 0.5f;
+    f.pose = PoseKindFromStateName(useFrom ? pose.fromState : pose.state);
+    f.phase = useFrom ? pose.fromPhase : pose.phase;
+    frame.figures.push_back(f);
+    return;
+  }
+  if (primitive == PrimitiveKind::Mesh) {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh) return;
+    CustomMeshInstance c;
+    c.mesh = filter->mesh.get();
+    c.model = model;
+    c.color = MaterialColor();
+    c.texture = m && m->mainTexture ? m->mainTexture.get() : nullptr;
+    if (m) c.uvTransform = glm::vec4(m->mainTextureOffset, m->mainTextureScale);
+    c.lit = !m || m->lit;
+    c.additive = m && m->blend == Material::Blend::Additive;
+    if (m && m->blend == Material::Blend::Transparent && c.color.a >= 1.0f) c.color.a = 0.999f;
+    c.layer = Layer();
+    frame.meshes.push_back(c);
+    return;
+  }
+  MeshInstance s;
+  s.model = model;
+  s.color = MaterialColor();
+  s.texture = m && m->mainTexture ? m->mainTexture.get() : nullptr;
+  if (m) s.uvTransform = glm::vec4(m->mainTextureOffset, m->mainTextureScale);
+  s.lit = !m || m->lit;
+  s.layer = Layer();
+  if (s.color.a <= 0.0f) return;  // fully transparent: nothing to see
+  frame.Solids(primitive).push_back(s);
+}
+
+bool FieldCodec<PrimitiveKind>::Read(const nlohmann::json& j, PrimitiveKind& out, LoadContext& ctx) {
+  if (j.is_string()) {
+    if (auto kind = PrimitiveKindFromName(j.get<std::string>())) {
+      out = *kind;
+      return true;
+    }
+    ctx.Error("unknown primitive '" + j.get<std::string>() + "'");
+    return false;
+  }
+  if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= static_cast<int>(PrimitiveKind::Mesh)) {
+    out = static_cast<PrimitiveKind>(j.get<int>());
+    return true;
+  }
+  ctx.Error("a primitive is a name such as \"Box\"");
+  return false;
+}
+
+TV_COMPONENT(MeshRenderer, Renderer) {
+  t.Field("primitive", &MeshRenderer::primitive);
+  t.Field("size", &MeshRenderer::size);
+  t.Field("weapon", &MeshRenderer::weapon);
+  t.Field("weaponColor", &MeshRenderer::weaponColor);
+}
+
+}  // namespace tv

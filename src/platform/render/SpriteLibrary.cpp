@@ -1,0 +1,50 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Assets.h"
+#include "platform/render/RenderLog.h"
+#include "platform/render/SpriteShapes.h"
+
+namespace tv {
+
+SpritePtr SpriteLibrary::Load(std::string_view name) {
+  static std::map<std::string, SpritePtr, std::less<>> cache;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  SpritePtr sprite = SpriteShapes::Get(name);
+  if (!sprite && !name.empty()) {
+    std::string relative(name);
+    if (std::filesystem::path(relative).extension().empty()) relative += ".png";
+    if (auto path = Assets::Resolve(relative); path && std::filesystem::exists(*path)) {
+      Bitmap image = Bitmap::Load(path->string());
+      if (!image.empty()) {
+        auto texture = std::make_shared<Texture2D>(std::move(image), relative);
+        sprite = std::make_shared<const Sprite>(texture, std::filesystem::path(relative).stem().string());
+      }
+    } else {
+      LogRenderError("no sprite '" + std::string(name) + "' (neither a built-in shape nor a picture in the assets)");
+    }
+  }
+  cache.emplace(std::string(name), sprite);
+  return sprite;
+}
+
+bool FieldCodec<SpritePtr>::Read(const nlohmann::json& j, SpritePtr& out, LoadContext& ctx) {
+  if (j.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!j.is_string()) {
+    ctx.Error("a sprite is a name or an asset path");
+    return false;
+  }
+  out = SpriteLibrary::Load(j.get<std::string>());
+  if (!out) ctx.Error("no sprite '" + j.get<std::string>() + "'");
+  return out != nullptr;
+}
+
+}  // namespace tv
