@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "units/UnitNav.h"
 #include "units/seams/FPSPlayer.h"
 
@@ -57,6 +59,26 @@ void BaseCharacter::UpdateHealthBar() {
   if (GameObject* h = health.get()) h->SetActive(true);
   _healthBarValue = lives;
   _healthBarColor = _isEnemy ? Color(1.f, 0.f, 0.f, 1.f) : Color(0.f, 1.f, 1.f, 1.f);
+  DrawHealthBar();
+}
+
+void BaseCharacter::DrawHealthBar() {
+  GameObject* bar = healthbar.get();
+  if (!bar) return;
+  // The bar is a flat fill whose width follows the value, anchored at its left end.
+  Transform* t = bar->transform();
+  if (_healthBarFullWidth < 0.f) {
+    _healthBarFullWidth = t->localScale().x;
+    _healthBarLeft = t->localPosition().x - 0.5f * _healthBarFullWidth;
+  }
+  const float fill = startLives > 0.f ? std::clamp(lives / startLives, 0.f, 1.f) : 0.f;
+  glm::vec3 scale = t->localScale();
+  scale.x = _healthBarFullWidth * fill;
+  t->SetLocalScale(scale);
+  glm::vec3 p = t->localPosition();
+  p.x = _healthBarLeft + 0.5f * scale.x;
+  t->SetLocalPosition(p);
+  if (Renderer* r = bar->GetComponent<Renderer>()) r->material()->color = _healthBarColor;
 }
 
 void BaseCharacter::CreateBloodFx() {

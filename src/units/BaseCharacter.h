@@ -76,7 +76,8 @@ class BaseCharacter : public Component {
   void GrenadeDamage(float amount);
   /// Heals by a draw in [lives, startLives] plus 10, up to `startLives`, then redraws the bar.
   void RestoreHealth();
-  /// Shows the bar with `lives` once the unit is hurt: red for enemies, cyan otherwise.
+  /// Shows the bar with `lives` once the unit is hurt: red for enemies, cyan otherwise. The bar object is a flat
+  /// fill (a quad) whose width follows lives / startLives.
   void UpdateHealthBar();
   /// Clones `BloodPrefab` 2 above the unit (an animation event of unit templates).
   void CreateBloodFx();
@@ -110,7 +111,11 @@ class BaseCharacter : public Component {
   bool KeepsCurrentTarget(const glm::vec3& self) const;
   void TargetFpsPlayerIfNearer(const glm::vec3& self, float nearest);
 
+  void DrawHealthBar();
+
   float _healthBarValue = 0.f;
+  float _healthBarFullWidth = -1.f;  // the bar's template width, taken on first draw
+  float _healthBarLeft = 0.f;
   Color _healthBarColor{0.f, 1.f, 1.f, 1.f};
 };
 

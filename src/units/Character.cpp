@@ -5,6 +5,9 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/core/Reflection.h"
 #include "units/UnitNav.h"
 
@@ -28,7 +31,10 @@ TV_COMPONENT(Character, BaseCharacter) {
   t.Field("CROUCH_SHOOT", &Character::CROUCH_SHOOT);
   t.Field("_attackingAnimNames", &Character::_attackingAnimNames);
   t.Field("_goldCollector", &Character::_goldCollector);
+  t.Field("_enemyMaterial", &Character::_enemyMaterial);
+  t.Field("_renderers", &Character::_renderers);
   t.Field("_useEnemyMaterials", &Character::_useEnemyMaterials);
+  t.Field("_particles", &Character::_particles);
   t.Field("_debug", &Character::_debug);
   t.Field("_particlesDelay", &Character::_particlesDelay);
   t.Field("_unitDamageFactors", &Character::_unitDamageFactors);
@@ -84,7 +90,7 @@ void Character::OnStart() {
     s->gameObject()->SetActive(false);
   }
   startLives = lives;  // also the bar's maximum
-  if (Transform* d = t->Find("dust")) dustEffect = d->gameObject();
+  if (Transform* d = t->Find("dust")) dustEffect = d->gameObject()->GetComponent<ParticleSystem>();
   SetIsAttacking(false);
   PlayAnimation(IDLE);
   if (dustEffect) SetDust(false);

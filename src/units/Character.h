@@ -6,6 +6,7 @@
 // The behaviour is split by concern: Character.cpp (start-up, orders, per frame, stuck-spawn guard),
 // CharacterMovement.cpp (the advance and its decision tick), CharacterCombat.cpp (attack, grenade throw, reload),
 // CharacterCover.cpp (cover and camping), CharacterDefense.cpp, CharacterAnimation.cpp, CharacterDeath.cpp.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace tv {
 class Animation;
 class Animator;
 class CrouchCover;
+class Material;
+class ParticleSystem;
+class Renderer;
 
 class Character : public BaseCharacter {
  public:
@@ -41,7 +45,7 @@ class Character : public BaseCharacter {
   /// The legacy clip set, used when the unit has no animators.
   Handle<Animation> _animation;
   /// Dust shown while running: the child "dust", if any.
-  Handle<GameObject> dustEffect;
+  Handle<ParticleSystem> dustEffect;
   /// Defence point (the origin when unset); drifts with each defence order.
   glm::vec3 defensePos{0.f};
   /// Animation state names; DEATH, CROUCH_IDLE and CROUCH_SHOOT are filled in by templates (empty DEATH: none).
@@ -58,9 +62,13 @@ class Character : public BaseCharacter {
   std::vector<std::string> _attackingAnimNames;
   /// The unit is a gold miner (ignores defence orders).
   bool _goldCollector = false;
-  /// Enemy units take `_enemyColor` on every renderer of `_renderers`.
+  /// Look of enemy units, and the renderers that take it (when `_useEnemyMaterials`).
+  std::shared_ptr<Material> _enemyMaterial;
+  std::vector<Handle<Renderer>> _renderers;
   bool _useEnemyMaterials = true;
   bool _debug = false;
+  /// Shot effects (muzzle smoke and the like).
+  std::vector<Handle<ParticleSystem>> _particles;
   /// Seconds from an attack animation's start to its shot effects.
   float _particlesDelay = 0.f;
   /// Damage factor per target kind.

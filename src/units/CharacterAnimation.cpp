@@ -2,6 +2,8 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "units/Character.h"
 
 namespace tv {
@@ -18,7 +20,11 @@ void Character::GatherAnimators() {
   for (Animator* a : GetComponentsInChildren<Animator>()) animators.emplace_back(a);
 }
 
-void Character::ApplyEnemyLook() {}
+void Character::ApplyEnemyLook() {
+  if (!_enemyMaterial) return;
+  for (const Handle<Renderer>& r : _renderers)
+    if (Renderer* renderer = r.get()) renderer->SetMaterial(_enemyMaterial);
+}
 
 bool Character::HasAnimators() const {
   for (const Handle<Animator>& a : animators)
@@ -63,10 +69,17 @@ void Character::ShowStandingAttack() {
 }
 
 void Character::SetDust(bool enabled) {
-  if (GameObject* dust = dustEffect.get()) dust->SetActive(enabled);
+  if (ParticleSystem* dust = dustEffect.get()) dust->gameObject()->SetActive(enabled);
 }
 
-void Character::SetShootParticles(bool isEnabled) {}
+void Character::SetShootParticles(bool isEnabled) {
+  for (const Handle<ParticleSystem>& p : _particles) {
+    if (ParticleSystem* particles = p.get()) {
+      particles->emission.enabled = isEnabled;
+      particles->Play();
+    }
+  }
+}
 
 void Character::StartRunningAnimationAction() {
   _animationAction = &Character::RunningAnimationAction;
@@ -77,14 +90,14 @@ void Character::StartRunningAnimationAction() {
   }
   SetShootParticles(false);
   IsAttacking = false;
-  if (GameObject* dust = dustEffect.get(); dust && !dust->activeSelf()) dust->SetActive(true);
+  if (ParticleSystem* dust = dustEffect.get(); dust && !dust->isPlaying()) dust->Play();
 }
 
 void Character::StartIdleAnimationAction() {
   SetShootParticles(false);
   _animationAction = &Character::IdleAnimationAction;
   if (HasAnimators()) SetIsAttacking(false);
-  if (GameObject* dust = dustEffect.get(); dust && dust->activeSelf()) dust->SetActive(false);
+  if (ParticleSystem* dust = dustEffect.get(); dust && dust->isPlaying()) dust->Stop();
   IsAttacking = false;
 }
 

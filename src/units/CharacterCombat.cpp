@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "units/CatchUpFactors.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
@@ -50,7 +51,7 @@ void Character::StartAttackAnimation() {
 void Character::StartAttackAnimationAction() {
   _animationAction = &Character::AttackAnimationAction;
   StartAttackAnimation();
-  if (dustEffect) SetDust(false);
+  if (ParticleSystem* dust = dustEffect.get(); dust && dust->isPlaying()) dust->Stop();
   ShowStandingAttack();
 }
 

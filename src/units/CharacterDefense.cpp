@@ -4,6 +4,7 @@
 #include "model/GameModel.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
 

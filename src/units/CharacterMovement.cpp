@@ -1,6 +1,7 @@
 // Character: the advance towards the nearest opponent and its periodic decision tick.
 #include "model/GameModel.h"
 #include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
 
