@@ -48,7 +48,7 @@ void CharacterManager::Start() {
   if (GameObject* w = goldWarning.get()) w->SetActive(false);
   selectedUnit = 0;
   UnitSelectAction.Invoke();
-  BattleRunReport::Watch();
+  BattleRunReport::Watch(this);
 }
 
 void CharacterManager::Update() { (this->*_characterBuildAction)(); }

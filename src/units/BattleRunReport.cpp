@@ -51,15 +51,12 @@ std::string Hex(uint64_t v) {
 }
 }  // namespace
 
-void BattleRunReport::Watch() {
-  static bool watching = false;
-  if (watching) return;
-  watching = true;
-  // Victory raises OnPlayerWin; defeat orders the enemy to idle. Both events live for the whole process.
-  GameModel::OnPlayerWin.Add(nullptr, [] {
+void BattleRunReport::Watch(const Component* scene) {
+  // Victory raises OnPlayerWin; defeat orders the enemy to idle.
+  GameModel::OnPlayerWin.Add(scene, [] {
     if (pending == Result::None) pending = Result::Victory;
   });
-  GameModel::OnOpponentIdleStart.Add(nullptr, [] {
+  GameModel::OnOpponentIdleStart.Add(scene, [] {
     if (pending == Result::None) pending = Result::Defeat;
   });
 }

@@ -8,6 +8,8 @@
 
 namespace tv {
 
+class Component;
+
 struct BattleRunReport {
   enum class Result { None, Victory, Defeat };
   struct Snapshot {
@@ -17,8 +19,8 @@ struct BattleRunReport {
     uint64_t hash = 0;    ///< every live unit's kind, side, lives and position, the gold and the stored level
   };
 
-  /// Starts listening for the outcome events (once per process; the placement manager calls it when it starts).
-  static void Watch();
+  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).
+  static void Watch(const Component* scene);
   /// Takes the snapshot when the battle was decided during this frame (the placement manager's LateUpdate).
   static void AtFrameEnd();
   /// The state now.
