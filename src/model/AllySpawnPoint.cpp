@@ -1,5 +1,8 @@
 #include "model/AllySpawnPoint.h"
 
+#include <set>
+#include <string>
+
 #include "model/GameModel.h"
 #include "model/UnitsRegistry.h"
 #include "platform/core/Log.h"
@@ -9,6 +12,14 @@
 #include "units/Character.h"
 
 namespace tv {
+
+namespace {
+// Each broken template is reported once, however many points use it.
+void ReportBadTemplate(const std::string& path) {
+  static std::set<std::string> reported;
+  if (reported.insert(path).second) Debug::LogError("AllySpawnPoint: template '" + path + "' has no infantry unit");
+}
+}  // namespace
 
 TV_COMPONENT(AllySpawnPoint, Component) {
   t.Field("_unitType", &AllySpawnPoint::_unitType);
@@ -47,7 +58,7 @@ void AllySpawnPoint::SpawnUnit() {
       Instantiate(tmpl, t->position() + glm::vec3(3.f * static_cast<float>(_unitsSpawnedCount), 0.f, 0.f), t->rotation());
   Character* character = unit ? unit->GetComponent<Character>() : nullptr;
   if (!character) {
-    Debug::LogError("AllySpawnPoint: template '" + info->PrefabPath + "' has no infantry unit");
+    ReportBadTemplate(info->PrefabPath);
     if (unit) Object::Destroy(unit);
     return;
   }

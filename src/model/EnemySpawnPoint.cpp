@@ -1,5 +1,8 @@
 #include "model/EnemySpawnPoint.h"
 
+#include <set>
+#include <string>
+
 #include "model/GameModel.h"
 #include "model/UnitsRegistry.h"
 #include "platform/core/Log.h"
@@ -9,6 +12,14 @@
 #include "units/BaseCharacter.h"
 
 namespace tv {
+
+namespace {
+// Each broken template is reported once, however many points use it.
+void ReportBadTemplate(const std::string& path) {
+  static std::set<std::string> reported;
+  if (reported.insert(path).second) Debug::LogError("EnemySpawnPoint: template '" + path + "' has no unit component");
+}
+}  // namespace
 
 TV_COMPONENT(EnemySpawnPoint, Component) {
   t.Field("_unitType", &EnemySpawnPoint::_unitType);
@@ -65,7 +76,7 @@ void EnemySpawnPoint::SpawnUnit() {
       Instantiate(tmpl, t->position() + glm::vec3(3.f * static_cast<float>(_unitsSpawnedCount), 0.f, 0.f), t->rotation());
   BaseCharacter* base = unit ? unit->GetComponent<BaseCharacter>() : nullptr;
   if (!base) {
-    Debug::LogError("EnemySpawnPoint: template '" + info->PrefabPath + "' has no unit component");
+    ReportBadTemplate(info->PrefabPath);
     if (unit) Object::Destroy(unit);
     return;
   }
