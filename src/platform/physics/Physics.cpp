@@ -128,15 +128,6 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
   return system && !system->world().LayersCollide(a, b);
 }
 
-namespace {
-Physics::PointerRay& PointerRaySlot() {
-  static Physics::PointerRay ray;
-  return ray;
-}
-}  // namespace
-
-void Physics::SetPointerRay(PointerRay ray) { PointerRaySlot() = std::move(ray); }
-const Physics::PointerRay& Physics::pointerRay() { return PointerRaySlot(); }
 
 void Physics::SyncTransforms() {
   if (PhysicsSystem* system = PhysicsSystem::instance()) system->SyncAll();

@@ -61,12 +61,6 @@ class Physics {
   /// Brings every body up to date with its transform now.
   static void SyncTransforms();
 
-  /// Maps a screen point (pixels, origin bottom left) to the world ray that pointer presses on colliders
-  /// (OnMouseDown / OnMouseUp) follow; false: no ray. Null (the default): the main camera's ray through the
-  /// point, as far as its far plane, on the layers it draws. For the whole run.
-  using PointerRay = std::function<bool(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction)>;
-  static void SetPointerRay(PointerRay ray);
-  static const PointerRay& pointerRay();
 };
 
 }  // namespace tv

@@ -86,42 +86,4 @@ void PhysicsSystem::DeliverContacts() {
   }
 }
 
-void PhysicsSystem::DeliverPointer() {
-  if (Input::GetMouseButtonDown(0)) {
-    // The ray: the one set for the run, else the main camera's through the pointer.
-    glm::vec3 origin, direction;
-    float reach = INFINITY;
-    int mask = Physics::DefaultRaycastLayers;
-    bool aimed = false;
-    if (const Physics::PointerRay& custom = Physics::pointerRay()) {
-      aimed = custom(Input::mousePosition(), origin, direction);
-    } else if (const Camera* camera = Camera::main()) {
-      const Ray ray = camera->ScreenPointToRay(glm::vec3(Input::mousePosition(), 0.0f));
-      origin = ray.origin;
-      direction = ray.direction;
-      reach = camera->farClipPlane;
-      mask &= camera->cullingMask;
-      aimed = true;
-    }
-    RaycastHit hit;
-    if (aimed && Physics::Raycast(origin, direction, hit, reach, mask)) {
-      GameObject* go = hit.collider->gameObject();
-      pressed_ = go;
-      std::vector<Handle<Component>> targets;
-      for (auto& comp : go->components()) targets.emplace_back(comp.get());
-      for (const Handle<Component>& h : targets)
-        if (Component* c = h.get()) c->OnMouseDown();
-    }
-  }
-  if (Input::GetMouseButtonUp(0)) {
-    if (GameObject* go = pressed_.get()) {
-      std::vector<Handle<Component>> targets;
-      for (auto& comp : go->components()) targets.emplace_back(comp.get());
-      for (const Handle<Component>& h : targets)
-        if (Component* c = h.get()) c->OnMouseUp();
-    }
-    pressed_.reset();
-  }
-}
-
 }  // namespace tv

@@ -43,7 +43,6 @@ void PhysicsSystem::FixedStep(float dt) {
   DeliverContacts();
 }
 
-void PhysicsSystem::Update(float) { DeliverPointer(); }
 
 void PhysicsSystem::SyncForQuery() {
   if (pending_ || syncedFrame_ != Time::frameCount()) SyncAll();

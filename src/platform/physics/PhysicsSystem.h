@@ -28,8 +28,6 @@ class PhysicsSystem final : public EngineSystem {
 
   /// Sync, one step of dt, sync back, then the contact callbacks.
   void FixedStep(float dt) override;
-  /// Pointer presses on colliders (OnMouseDown / OnMouseUp), when a pointer ray is set (Physics::SetPointerRay).
-  void Update(float dt) override;
 
   PhysicsWorld& world() { return world_; }
 
@@ -62,7 +60,6 @@ class PhysicsSystem final : public EngineSystem {
   void SyncJoints();
   void WriteBack();
   void DeliverContacts();
-  void DeliverPointer();
   void DestroyBodyOf(Collider& c);
 
   static inline PhysicsSystem* instance_ = nullptr;
@@ -77,7 +74,6 @@ class PhysicsSystem final : public EngineSystem {
   bool pending_ = false;       // a collider, rigid body or joint registered since the last sync
   int syncedFrame_ = -1;       // frame of the last full sync
   std::uint32_t nextGroup_ = 1;
-  Handle<GameObject> pressed_;  // object under the pointer when it went down
 };
 
 /// Packs a live object's handle into a body's user data and back.

@@ -30,8 +30,6 @@ class Ear : public Component {
     Log("CollisionEnter", c.collider);
     lastCollision = c;
   }
-  void OnMouseDown() override { heard.push_back(name() + ".MouseDown"); }
-  void OnMouseUp() override { heard.push_back(name() + ".MouseUp"); }
 
  private:
   void Log(const char* what, Collider* other) { heard.push_back(name() + "." + what + "(" + other->name() + ")"); }
@@ -144,43 +142,6 @@ TEST_F(PhysicsCallbacks, IgnoredLayerPairsNeverTouch) {
   engine.RunSeconds(1.0);
   EXPECT_TRUE(heard.empty());
   EXPECT_LT(ball->transform()->position().y, -1.0f);
-}
-
-TEST_F(PhysicsCallbacks, PointerPressAndReleaseReachTheColliderUnderIt) {
-  Box("Button", {5, 0, 5})->gameObject()->AddComponent<Ear>();
-  Physics::SetPointerRay([](glm::vec2 screen, glm::vec3& origin, glm::vec3& dir) {
-    origin = {screen.x, 50, screen.y};  // a camera looking straight down, one pixel a metre
-    dir = {0, -1, 0};
-    return true;
-  });
-  InputFeed::MouseMove({5, 5});
-  InputFeed::MouseButton(0, true);
-  engine.Step();
-  InputFeed::MouseMove({40, 40});  // released elsewhere: the pressed object still hears it
-  InputFeed::MouseButton(0, false);
-  engine.Step();
-  InputFeed::MouseButton(0, true);  // a press on nothing
-  engine.Step();
-  Physics::SetPointerRay(nullptr);
-  EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown", "Button.MouseUp"}));
-}
-
-TEST_F(PhysicsCallbacks, WithoutASetRayPressesFollowTheMainCamera) {
-  Box("Button", {0, 0, 0}, {2, 1, 2})->gameObject()->AddComponent<Ear>();
-  GameObject* cam = Make("Camera", {0, 30, 0});
-  cam->SetTag("MainCamera");
-  cam->transform()->SetForward({0, -1, 0});
-  cam->AddComponent<Camera>();
-  InputFeed::MouseMove({Screen::width() / 2.0f, Screen::height() / 2.0f});
-  InputFeed::MouseButton(0, true);
-  engine.Step();
-  EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown"}));
-  cam->GetComponent<Camera>()->cullingMask = ~1;  // the button's layer is not drawn: not pressable
-  InputFeed::MouseButton(0, false);
-  engine.Step();
-  InputFeed::MouseButton(0, true);
-  engine.Step();
-  EXPECT_EQ(heard, (std::vector<std::string>{"Button.MouseDown", "Button.MouseUp"}));
 }
 
 }  // namespace
