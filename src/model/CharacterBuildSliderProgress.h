@@ -5,18 +5,15 @@
 
 namespace tv {
 
+class Slider;
+
 class CharacterBuildSliderProgress : public Component {
  public:
-  /// The bar (template setting).
-  Handle<GameObject> _slider;
-  /// The value last given to the bar, 0 to 1.
-  float value() const { return _value; }
+  /// The bar (template setting); its value becomes the build progress, 0 to 1, every frame.
+  Handle<Slider> _slider;
 
  protected:
   void Update() override;
-
- private:
-  float _value = 0.f;
 };
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 #include "units/BaseCharacter.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
@@ -133,7 +134,10 @@ void CharacterManager::AddGold(int amount, bool showNotification) {
 Routine CharacterManager::ShowAddedGold(int amount) {
   Handle<GameObject> text = addedGoldText;
   addedGoldNotice = "+" + std::to_string(amount);
-  if (text) text->SetActive(true);
+  if (text) {
+    if (Text* label = text->GetComponent<Text>()) label->text = addedGoldNotice;
+    text->SetActive(true);
+  }
   co_await WaitForSeconds{AddedGoldSeconds};
   // Overlapping notices: the first to end hides the text.
   if (text) text->SetActive(false);

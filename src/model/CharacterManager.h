@@ -53,7 +53,7 @@ class CharacterManager : public Component {
   SelectAction UnitSelectAction;
   /// The last amount passed to AddGold.
   int amountAdded = 0;
-  /// The text the added-gold notice shows ("+25"); the label widget reads it.
+  /// The text the added-gold notice shows last ("+25"), also given to the object's Text label when it has one.
   std::string addedGoldNotice;
 
   // ---- operations ------------------------------------------------------------------------------------------------

@@ -225,11 +225,15 @@ class Character : public BaseCharacter {
   /// Gives back the cover point held by this unit, if any.
   void LeaveCover();
   NavMeshAgent* Agent() const;
+  /// The unit component of `currentTarget` (null for the first-person player), looked up once per target.
+  BaseCharacter* TargetUnit();
 
   Step _action = &Character::ActionNoAction;
   Step _animationAction = &Character::ActionNoAction;
   bool _dead = false;
   bool _holdsCoverPoint = false;
+  Handle<Transform> _targetUnitOf;
+  Handle<BaseCharacter> _targetUnit;
 };
 
 }  // namespace tv

@@ -12,9 +12,15 @@
 
 namespace tv {
 
-namespace {
-BaseCharacter* UnitOf(const Transform* t) { return t ? t->gameObject()->GetComponent<BaseCharacter>() : nullptr; }
-}  // namespace
+BaseCharacter* Character::TargetUnit() {
+  Transform* t = currentTarget.get();
+  if (!t) return nullptr;
+  if (!(_targetUnitOf == currentTarget)) {
+    _targetUnitOf = currentTarget;
+    _targetUnit = t->gameObject()->GetComponent<BaseCharacter>();
+  }
+  return _targetUnit.get();
+}
 
 void Character::StartAttacking() {
   --AmmoCurrent;
@@ -28,7 +34,7 @@ void Character::StartAttacking() {
   }
   if (!_isCrouching) {
     const float u = Random::value();
-    const BaseCharacter* target = UnitOf(currentTarget.get());
+    const BaseCharacter* target = TargetUnit();
     // The player's and allied grenadiers always throw at infantry; everyone throws at random otherwise.
     const bool atInfantry = !_isEnemy && target && !target->IsTank;
     if (_canThrowGrenade && (u > 0.5f || atInfantry)) {
@@ -103,7 +109,7 @@ void Character::HitCurrentTarget(bool fromCover) {
   Transform* target = currentTarget.get();
   FaceTargetHorizontally(target);
   const float dt = Time::deltaTime();
-  if (BaseCharacter* unit = UnitOf(target)) {
+  if (BaseCharacter* unit = TargetUnit()) {
     const float f = _unitDamageFactors.Get(unit->UnitType) * CatchUpFactors::Current(_isEnemy, fromCover);
     unit->Damage(dt * damage * f);
   }

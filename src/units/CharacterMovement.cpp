@@ -19,8 +19,6 @@ Transform* MainCameraTransform() {
   cached = camera ? camera->transform() : nullptr;
   return cached.get();
 }
-
-BaseCharacter* UnitOf(const Transform* t) { return t ? t->gameObject()->GetComponent<BaseCharacter>() : nullptr; }
 }  // namespace
 
 void Character::StartRunToOpponent() {
@@ -66,7 +64,7 @@ void Character::ActionRunningToOpponent() {
   }
   Transform* target = currentTarget.get();
   if (_distOpponent < ContactDistance && target) {
-    if (BaseCharacter* unit = UnitOf(target); unit && !unit->IsTank) unit->Damage(dt);
+    if (BaseCharacter* unit = TargetUnit(); unit && !unit->IsTank) unit->Damage(dt);
   }
   _aiTimer = 0.f;
   if (target && glm::distance(transform()->position(), target->position()) < minAttackDistance &&
