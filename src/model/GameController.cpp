@@ -13,7 +13,6 @@
 #include "model/Manager.h"
 #include "model/UnitsRegistry.h"
 #include "model/seams/AnalyticsIntegration.h"
-#include "model/seams/FormationButtonsVisuals.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/Inertia.h"
 #include "model/seams/InterstitialIntegration.h"
@@ -30,6 +29,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "ui/FormationButtonsVisuals.h"
 #include "ui/GameUI.h"
 
 namespace tv {
