@@ -12,14 +12,15 @@ TV_COMPONENT(FormationButton, Component) { t.Method("Press", &FormationButton::P
 
 bool FormationButton::TapBlocked() {
   const PrivacyPolicy* policy = PrivacyPolicy::Instance.get();
-  if (policy && policy->IsUIActive()) return true;
-  if (EventSystem::IsPointerOverGameObject()) return true;  // a press on a button never reaches a point behind it
-  if (policy && policy->IsPolicyActive()) return true;
+  if (policy && (policy->IsUIActive() || policy->IsPolicyActive())) return true;
   const NotificationUI* notice = NotificationUI::Instance.get();
   return notice && notice->IsUIActive();
 }
 
-void FormationButton::OnMouseDown() { Press(); }
+void FormationButton::OnMouseDown() {
+  if (EventSystem::IsPointerOverGameObject()) return;  // a press on a button never reaches a point behind it
+  Press();
+}
 
 void FormationButton::Press() {
   if (TapBlocked()) return;

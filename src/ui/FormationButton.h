@@ -7,13 +7,14 @@ namespace tv {
 
 class FormationButton : public Component {
  public:
-  /// True while a tap on a point must be ignored: the consent panel or overlay is shown, the pointer is over the
-  /// screen interface, or the battle notice window is open.
+  /// True while a tap on a point must be ignored whatever the pointer does: the consent panel or overlay is
+  /// shown, or the battle notice window is open.
   static bool TapBlocked();
 
-  /// The pointer went down on the point's collider.
+  /// The pointer went down on the point's collider: ignored while the pointer is over the screen interface,
+  /// otherwise as Press.
   void OnMouseDown() override;
-  /// The same from a script (the runner's "press"), with the same blockers.
+  /// Hands the point to the grid unless TapBlocked (also the runner's "press", which has no pointer).
   void Press();
 };
 

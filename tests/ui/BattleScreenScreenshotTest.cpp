@@ -1,0 +1,142 @@
+// The battle screen as the program draws it: the "Game" set-up screen, a scripted battle in progress and the
+// pause, rendered offscreen by the built program and checked by the colours of their panels. The pictures stay in
+// the build folder.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Bitmap.h"
+#include "support/TempAssets.h"
+
+namespace tv {
+namespace {
+
+std::string BuildDir() {
+  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
+  return dir ? dir : ".";
+}
+
+// Runs the program; returns its output (empty on a failed start) and sets `code`.
+std::string RunProgram(const std::string& args, int& code) {
+  const std::string cmd = BuildDir() + "/torvaline " + args + " 2>&1";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  const int status = pclose(p);
+  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+// A panel's colour, seen in a small box (pixels, y from the top): most of the box within `tolerance` of `rgb`.
+::testing::AssertionResult BoxIs(const Bitmap& shot, int x0, int y0, int x1, int y1, glm::vec3 rgb, float tolerance = 0.09f) {
+  int close = 0, all = 0;
+  glm::vec4 sum(0.f);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const glm::vec4 c = shot.GetPixel(x, y);
+      sum += c;
+      ++all;
+      const glm::vec3 d = glm::abs(glm::vec3(c) - rgb);
+      close += d.r <= tolerance && d.g <= tolerance && d.b <= tolerance;
+    }
+  if (close * 10 >= all * 8) return ::testing::AssertionSuccess();
+  const glm::vec4 mean = sum / static_cast<float>(all);
+  return ::testing::AssertionFailure() << "box (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") averages ("
+                                       << mean.r << ", " << mean.g << ", " << mean.b << "), expected (" << rgb.r
+                                       << ", " << rgb.g << ", " << rgb.b << ")";
+}
+
+glm::vec3 Hex(unsigned rgb) {
+  return glm::vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255) / 255.f;
+}
+
+// Where the panels are on a 1280 x 720 screen (the canvas's reference size).
+struct Spot {
+  int x0, y0, x1, y1;
+};
+constexpr Spot kGoldCoin{36, 28, 44, 36};
+constexpr Spot kBattleButton{1034, 490, 1044, 502};
+constexpr Spot kFirstUnitButton{22, 598, 30, 606};
+constexpr Spot kPauseIcon{1213, 50, 1216, 66};
+constexpr Spot kAttackButton{34, 640, 40, 650};
+constexpr Spot kDefendButton{204, 640, 210, 650};
+constexpr Spot kResumeButton{520, 340, 530, 360};
+const glm::vec3 kWhite(1.f);
+
+// Places six knights and brawlers by pressing the unit buttons and grid points, then presses the battle button.
+constexpr const char* kBattleScript = R"({"prefs": {"LEVEL": 3}, "actions": [
+  {"at": 0.5, "press": "Canvas/SetupPanel/UnitsSelect/Melee/Unit1"},
+  {"at": 0.55, "press": "FormationButtons/Point 55"},
+  {"at": 0.6, "press": "FormationButtons/Point 69"},
+  {"at": 0.65, "press": "FormationButtons/Point 83"},
+  {"at": 0.7, "press": "FormationButtons/Point 97"},
+  {"at": 0.75, "press": "Canvas/SetupPanel/UnitsSelect/Melee/Unit0"},
+  {"at": 0.8, "press": "FormationButtons/Point 111"},
+  {"at": 0.85, "press": "FormationButtons/Point 125"},
+  {"at": 1.0, "press": "Canvas/SetupPanel/BattleButton"}%s]})";
+
+class BattleScreenShot : public ::testing::Test {
+ protected:
+  // Renders "Game" after `frames` frames with `extraActions` appended to the battle script (or no script).
+  Bitmap Shoot(const std::string& file, int frames, const char* extraActions, std::string* out = nullptr) {
+    std::string args = "--screenshot " + BuildDir() + "/" + file + " --scene Game --frames " + std::to_string(frames);
+    if (extraActions) {
+      char script[4096];
+      std::snprintf(script, sizeof script, kBattleScript, extraActions);
+      assets.Write("battle.json", script);
+      args += " --script " + (assets.root() / "battle.json").string();
+    }
+    int code = -1;
+    const std::string printed = RunProgram(args, code);
+    EXPECT_EQ(code, 0) << printed;
+    if (out) *out = printed;
+    return Bitmap::Load(BuildDir() + "/" + file);
+  }
+  test::TempAssets assets;
+};
+
+TEST_F(BattleScreenShot, SetUpScreenShowsGoldUnitButtonsAndTheBattleButtonButNoBattlePanel) {
+  const Bitmap shot = Shoot("ui_setup.png", 60, nullptr);
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+  const auto at = [&](Spot s, glm::vec3 rgb) { return BoxIs(shot, s.x0, s.y0, s.x1, s.y1, rgb); };
+  EXPECT_TRUE(at(kGoldCoin, Hex(0xf5c542)));
+  EXPECT_TRUE(at(kBattleButton, Hex(0x3cb043)));
+  EXPECT_TRUE(at(kFirstUnitButton, Hex(0x3d5a80)));
+  EXPECT_FALSE(at(kPauseIcon, kWhite));
+  EXPECT_FALSE(at(kAttackButton, Hex(0xe0a526)));
+}
+
+TEST_F(BattleScreenShot, BattleInProgressShowsThePauseButtonAndTheAttackOrderInPlaceOfTheSetUp) {
+  std::string printed;
+  const Bitmap shot = Shoot("ui_battle.png", 150, "", &printed);
+  ASSERT_FALSE(shot.empty());
+  EXPECT_NE(printed.find("step=ActionGame"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("player=6"), std::string::npos) << printed;
+  const auto at = [&](Spot s, glm::vec3 rgb) { return BoxIs(shot, s.x0, s.y0, s.x1, s.y1, rgb); };
+  EXPECT_TRUE(at(kPauseIcon, kWhite));
+  EXPECT_TRUE(at(kAttackButton, Hex(0xe0a526)));   // the battle start ordered the attack
+  EXPECT_TRUE(at(kDefendButton, Hex(0x4a5a70)));
+  EXPECT_FALSE(at(kBattleButton, Hex(0x3cb043)));
+  EXPECT_FALSE(at(kGoldCoin, Hex(0xf5c542)));
+}
+
+TEST_F(BattleScreenShot, PauseDimsTheBattleAndOffersResume) {
+  std::string printed;
+  const Bitmap shot = Shoot("ui_paused.png", 150, R"(, {"at": 2.0, "press": "Canvas/BattlePanel/PauseButton"})", &printed);
+  ASSERT_FALSE(shot.empty());
+  const auto at = [&](Spot s, glm::vec3 rgb) { return BoxIs(shot, s.x0, s.y0, s.x1, s.y1, rgb); };
+  EXPECT_TRUE(at(kResumeButton, Hex(0x3cb043)));
+  EXPECT_FALSE(at(kPauseIcon, kWhite));
+  EXPECT_FALSE(at(kAttackButton, Hex(0xe0a526)));
+}
+
+}  // namespace
+}  // namespace tv
