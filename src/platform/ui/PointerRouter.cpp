@@ -96,8 +96,8 @@ void PointerRouter::Down(int id, Pointer& p, glm::vec2 pos, bool primary) {
   p.click = HandlerOf<IPointerClickHandler>(hit);
   p.drag = HandlerOf<IDragHandler>(hit);
   p.world = nullptr;
-  if (primary && WorldPointer::raycast) {
-    GameObject* w = WorldPointer::raycast(pos);
+  if (primary) {
+    GameObject* w = WorldPointer::raycast ? WorldPointer::raycast(pos) : WorldPointer::MainCameraHit(pos);
     p.world = w;
     SendWorld(w, &Component::OnMouseDown);
   }

@@ -1,6 +1,5 @@
 #pragma once
-// The hook through which the UI system presses world objects: the module that owns the main camera and physics
-// sets it (a main-camera ray through the point, first collider hit).
+// The hook through which the UI system presses world objects (OnMouseDown / OnMouseUp on the object hit).
 #include <functional>
 
 #include <glm/vec2.hpp>
@@ -11,8 +10,11 @@ class GameObject;
 
 struct WorldPointer {
   /// The object whose collider the ray through `screenPoint` (pixels, origin bottom-left) hits first, or null.
-  /// Unset: presses never reach world objects. Process-wide; the setter owns what the function captures.
+  /// Unset: MainCameraHit. Process-wide; the setter owns what the function captures.
   static inline std::function<GameObject*(glm::vec2 screenPoint)> raycast;
+
+  /// The main camera's ray through the point, as far as its far plane, on the layers it draws: the first collider.
+  static GameObject* MainCameraHit(glm::vec2 screenPoint);
 };
 
 }  // namespace tv
