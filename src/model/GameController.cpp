@@ -17,7 +17,6 @@
 #include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/InterstitialIntegration.h"
-#include "model/seams/MoveCamera.h"
 #include "model/seams/NotificationIntegration.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
 #include "platform/core/Application.h"
@@ -30,6 +29,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "ui/Inertia.h"
+#include "ui/MoveCamera.h"
 #include "ui/PinchZoom.h"
 
 namespace tv {

@@ -8,7 +8,6 @@
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
 #include "model/seams/HealingBuffController.h"
-#include "model/seams/MoveCamera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "ui/CameraAspect.h"
 #include "ui/Inertia.h"
+#include "ui/MoveCamera.h"
 #include "ui/PinchZoom.h"
 
 namespace tv {

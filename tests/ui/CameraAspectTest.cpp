@@ -15,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "ui/Inertia.h"
+#include "ui/MoveCamera.h"
 #include "ui/PinchZoom.h"
 
 namespace tv {
@@ -61,6 +62,8 @@ TEST(CameraAspect, BattleSceneRigPlacesTheMainCameraBehindThePlayersLines) {
   EXPECT_EQ(PinchZoom::Instance->_camera.get(), camera);
   ASSERT_TRUE(GameController::Instance);
   EXPECT_EQ(GameController::Instance->_inertia.get(), Inertia::Instance.get());
+  ASSERT_TRUE(GameController::Instance->_moveCamera);
+  EXPECT_EQ(GameController::Instance->_moveCamera->_root.get(), camera->transform()->parent());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
