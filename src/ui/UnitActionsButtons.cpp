@@ -10,11 +10,8 @@
 namespace tv {
 
 namespace {
-// The sound bank's button click, by name: the bank grows its sounds issue by issue.
 void PlayButtonSound() {
-  Component* sounds = GameSounds::Instance.get();
-  const TypeInfo* type = sounds ? TypeOf(sounds) : nullptr;
-  if (const MethodInfo* m = type ? type->FindMethod("PlayButtonSound") : nullptr) m->Call(sounds, std::monostate{});
+  if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlayButtonSound();
 }
 }  // namespace
 
