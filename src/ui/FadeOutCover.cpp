@@ -16,12 +16,14 @@ TV_COMPONENT(FadeOutCover, Component) {
 void FadeOutCover::OnEnable() {
   shownFor_ = 0.f;
   SetAlpha(1.f);
+  SetBlocking(true);
 }
 
 void FadeOutCover::Update() {
   shownFor_ += Time::unscaledDeltaTime();
   const float fading = shownFor_ - std::max(holdSeconds, 0.f);
   if (fading < 0.f) return;
+  SetBlocking(false);  // once it fades the player sees the screen again, and may use it
   if (!(fadeSeconds > 0.f) || fading >= fadeSeconds) {
     SetAlpha(1.f);  // opaque again for the next time it is shown
     gameObject()->SetActive(false);
@@ -32,6 +34,10 @@ void FadeOutCover::Update() {
 
 void FadeOutCover::SetAlpha(float alpha) const {
   if (auto* group = GetComponent<CanvasGroup>()) group->alpha = alpha;
+}
+
+void FadeOutCover::SetBlocking(bool blocking) const {
+  if (auto* group = GetComponent<CanvasGroup>()) group->blocksRaycasts = blocking;
 }
 
 }  // namespace tv

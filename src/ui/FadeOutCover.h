@@ -1,6 +1,7 @@
 #pragma once
 // FadeOutCover: a full-screen cover (the black loading covers) that, each time it is shown, stays opaque for a
-// moment, fades out and hides itself. It fades the CanvasGroup on its object.
+// moment, fades out and hides itself. It fades the CanvasGroup on its object, which stops the pointer only while
+// the cover is opaque.
 #include "platform/core/Component.h"
 
 namespace tv {
@@ -17,6 +18,7 @@ class FadeOutCover : public Component {
 
  private:
   void SetAlpha(float alpha) const;
+  void SetBlocking(bool blocking) const;
   float shownFor_ = 0.f;
 };
 

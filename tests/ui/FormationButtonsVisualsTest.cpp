@@ -16,7 +16,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/FormationButton.h"
 #include "ui/RemoveNearbyFormationButtons.h"
+#include "ui/seams/NotificationUI.h"
+#include "ui/seams/PrivacyPolicy.h"
 
 namespace tv {
 namespace {
@@ -137,6 +140,35 @@ TEST_F(FormationButtonsVisualsTest, ATapOnAPointPlacesTheUnitThereUnlessTheScree
   panel->gameObject()->SetActive(false);
   Tap(other->transform()->position());
   EXPECT_EQ(GameModel::PlayerTroops.size(), 2u);
+}
+
+TEST_F(FormationButtonsVisualsTest, NoTapReachesAPointWhileTheConsentPanelOrTheNoticeWindowIsOpen) {
+  GameModel::Gold = 1000;
+  RunUntilBuilt();
+  auto* policy = GameObject::Create("PrivacyPolicy")->AddComponent<PrivacyPolicy>();
+  auto* notice = GameObject::Create("NotificationUI")->AddComponent<NotificationUI>();
+  PrivacyPolicy::Instance = policy;
+  NotificationUI::Instance = notice;
+  policy->_UI = GameObject::Create("ConsentPanel");
+  policy->_startPolicy = GameObject::Create("StartPolicy");
+  notice->_window = GameObject::Create("Window");
+  struct Case {
+    bool panel, overlay, window, placed;
+  } cases[] = {
+      {true, false, false, false}, {false, true, false, false}, {false, false, true, false}, {false, false, false, true}};
+  int point = 100;
+  for (const auto& c : cases) {
+    policy->_UI->SetActive(c.panel);
+    policy->_startPolicy->SetActive(c.overlay);
+    notice->_window->SetActive(c.window);
+    const size_t before = GameModel::PlayerTroops.size();
+    GameObject* p = grid->Buttons[static_cast<size_t>(point++)].get();
+    Tap(p->transform()->position());
+    p->GetComponent<FormationButton>()->Press();  // the script's press has the same blockers
+    EXPECT_EQ(GameModel::PlayerTroops.size() > before, c.placed) << c.panel << c.overlay << c.window;
+  }
+  PrivacyPolicy::Instance = nullptr;
+  NotificationUI::Instance = nullptr;
 }
 
 TEST_F(FormationButtonsVisualsTest, HiddenWithTheBattleAndEveryPointBackWhenUnitsAreCleared) {

@@ -1,16 +1,22 @@
 #pragma once
-// Stand-in for the consent panel until it is built: neither the panel nor the overlay is ever shown.
+// Stand-in for the consent controller until it is built: only its panel and first-run overlay, which nothing
+// shows yet.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace tv {
 
 class PrivacyPolicy : public Component {
  public:
   static inline Handle<PrivacyPolicy> Instance;
+  /// The consent panel.
+  Handle<GameObject> _UI;
+  /// The first-run overlay; may be absent.
+  Handle<GameObject> _startPolicy;
   /// The consent panel is shown.
-  bool IsUIActive() const { return false; }
-  /// The panel is shown, or the first-run overlay is.
-  bool IsPolicyActive() const { return false; }
+  bool IsUIActive() const { return _UI && _UI->activeSelf(); }
+  /// The panel is shown, or the overlay exists and is shown.
+  bool IsPolicyActive() const { return IsUIActive() || (_startPolicy && _startPolicy->activeSelf()); }
 };
 
 }  // namespace tv
