@@ -50,6 +50,7 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
   EngineConfig config;
   config.frameDelta = options.dt;
   config.seed = options.seed;
+  config.assets = options.assets;
   if (!options.prefs.empty())
     config.prefsFile = options.prefs;
   else if (userPrefsByDefault)

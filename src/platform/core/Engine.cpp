@@ -36,7 +36,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   assert(!current_ && "only one Engine may exist at a time");
   current_ = this;
   Time::clock = Clock{};
-  if (!config_.assets.empty()) Assets::SetRoot(config_.assets);
+  Assets::SetRoot(config_.assets);  // always: an earlier engine's folder must not leak into this one
   Random::InitState(config_.seed);
   if (config_.prefsFile)
     PlayerPrefs::Open(*config_.prefsFile);
@@ -58,6 +58,7 @@ Engine::~Engine() {
   systems_.clear();
   ObjectRegistry::Clear();
   Resources::ClearCache();
+  Assets::SetRoot({});  // what runs after this engine reads the default folder again
   current_ = nullptr;
 }
 
