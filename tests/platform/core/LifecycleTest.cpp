@@ -177,5 +177,25 @@ TEST_F(Lifecycle, ObjectsPutUnderADyingObjectGoWithIt) {
   EXPECT_EQ(GameObject::Find("Wreck"), nullptr);
 }
 
+TEST_F(Lifecycle, ChildLeavingItsParentInOnDisableDoesNotDerailTheDeactivation) {
+  // A child that detaches itself when switched off (an effect left behind) must not make its siblings miss
+  // their OnDisable.
+  struct LeavesOnDisable : Component {
+    void OnDisable() override { transform()->SetParent(nullptr); }
+  };
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject::Create("First", parent->transform())->AddComponent<LeavesOnDisable>();
+  Probe* second = Probe::Spawn("Second");
+  second->transform()->SetParent(parent->transform());
+  Probe* third = Probe::Spawn("Third");
+  third->transform()->SetParent(parent->transform());
+  engine.Step();
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Second.OnDisable"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Third.OnDisable"), 1);
+  EXPECT_FALSE(third->gameObject()->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace tv
