@@ -57,8 +57,8 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     config.prefsFile = options.prefs;
   else if (userPrefsByDefault)
     config.prefsFile = PlayerPrefs::DefaultPath();
-  Screen::SetSize(options.width, options.height);
   engine = std::make_unique<Engine>(config);
+  Screen::SetSize(options.width, options.height);
   if (loaded) {
     ApplyScriptPrefs(*loaded);
     script = std::make_unique<ScriptPlayer>(std::move(*loaded));

@@ -16,12 +16,9 @@
 #include "model/seams/FormationButtonsVisuals.h"
 #include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
-#include "model/seams/Inertia.h"
 #include "model/seams/InterstitialIntegration.h"
-#include "model/seams/MoveCamera.h"
 #include "model/seams/NotificationIntegration.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
-#include "model/seams/PinchZoom.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -31,6 +28,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "ui/Inertia.h"
+#include "ui/MoveCamera.h"
+#include "ui/PinchZoom.h"
 
 namespace tv {
 

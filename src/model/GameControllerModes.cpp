@@ -4,19 +4,21 @@
 #include "model/GameController.h"
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
-#include "model/seams/CameraAspect.h"
 #include "model/seams/GameUI.h"
 #include "model/seams/HealingBuffController.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "ui/CameraAspect.h"
 
 namespace tv {
 
 namespace {
 // The spectator view the back button returns to.
 constexpr glm::vec3 kSpectatorAngles{36.139f, 0.f, 0.f};
+constexpr float kSpectatorFieldOfView = 60.f;
 
 Transform* MainCameraTransform() {
   GameObject* cam = GameObject::FindWithTag("MainCamera");
@@ -132,7 +134,7 @@ void GameController::OnButtonBackToSpectatorMode() {
     cam->SetLocalEulerAngles(kSpectatorAngles);
     const glm::vec3 p = cam->localPosition();
     cam->SetLocalPosition({p.x, CameraAspect::CameraStartPos.y, CameraAspect::CameraStartPos.z});
-    // The field of view (60°) is set here once the camera component exists.
+    if (auto* view = cam->gameObject()->GetComponent<Camera>()) view->fieldOfView = kSpectatorFieldOfView;
   }
   SetMainCameraListener(true);
   if (auto* healing = _healingBuffController.get()) Object::Destroy(healing);

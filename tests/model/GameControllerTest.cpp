@@ -7,17 +7,17 @@
 
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
-#include "model/seams/CameraAspect.h"
 #include "model/seams/HealingBuffController.h"
-#include "model/seams/Inertia.h"
-#include "model/seams/MoveCamera.h"
-#include "model/seams/PinchZoom.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "ui/CameraAspect.h"
+#include "ui/Inertia.h"
+#include "ui/MoveCamera.h"
+#include "ui/PinchZoom.h"
 
 namespace tv {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 
 namespace tv {
@@ -44,6 +45,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   else
     PlayerPrefs::UseMemoryOnly();
   InputFeed::Reset();
+  Screen::Reset();
   auto list = detail::factories();
   std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order != b.order ? a.order < b.order : a.name < b.name; });
   for (auto& f : list) systems_.push_back(f.create());

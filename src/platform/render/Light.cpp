@@ -26,7 +26,7 @@ void Light::OnDisable() {
 }
 
 TV_COMPONENT(Light, Component) {
-  t.Field("type", &Light::type);
+  t.Field("lightType", &Light::type);  // "type" names the component in data
   t.Field("color", &Light::color);
   t.Field("intensity", &Light::intensity);
   t.Field("range", &Light::range);

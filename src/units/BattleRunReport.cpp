@@ -1,0 +1,106 @@
+#include "units/BattleRunReport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "model/GameModel.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunReport.h"
+#include "units/BaseCharacter.h"
+
+namespace tv {
+
+namespace {
+std::optional<BattleRunReport::Snapshot> decided;
+BattleRunReport::Result pending = BattleRunReport::Result::None;
+
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  void Add(const T& v) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &v, sizeof(T));
+    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  }
+};
+
+int LiveCount(const GameModel::NodeList& list) {
+  int n = 0;
+  for (const auto& e : list) n += e ? 1 : 0;
+  return n;
+}
+
+void HashUnits(Fnv& f, const GameModel::ObjectList& list) {
+  for (const auto& e : list) {
+    GameObject* go = e.get();
+    if (!go) continue;
+    const BaseCharacter* unit = go->GetComponent<BaseCharacter>();
+    const int kind = unit ? static_cast<int>(unit->UnitType) : -1;
+    const int side = !unit ? -1 : unit->IsEnemy() ? 2 : unit->IsAlly() ? 1 : 0;
+    const float lives = unit ? unit->lives : 0.f;
+    const glm::vec3 p = go->transform()->position();
+    f.Add(kind), f.Add(side), f.Add(lives), f.Add(p.x), f.Add(p.y), f.Add(p.z);
+  }
+}
+
+std::string Hex(uint64_t v) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+}  // namespace
+
+void BattleRunReport::Watch(const Component* scene) {
+  // Victory raises OnPlayerWin; defeat orders the enemy to idle.
+  GameModel::OnPlayerWin.Add(scene, [] {
+    if (pending == Result::None) pending = Result::Victory;
+  });
+  GameModel::OnOpponentIdleStart.Add(scene, [] {
+    if (pending == Result::None) pending = Result::Defeat;
+  });
+}
+
+void BattleRunReport::AtFrameEnd() {
+  if (pending == Result::None || decided) return;
+  decided = Take(pending);
+  Debug::Log(std::string("Battle over: ") + Name(decided->result) + ", stored level now " +
+             std::to_string(GameModel::Level()));
+}
+
+BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
+  Snapshot s;
+  s.result = result;
+  s.player = LiveCount(GameModel::PlayerTroops);
+  s.enemy = LiveCount(GameModel::EnemyTroops);
+  Fnv f;
+  HashUnits(f, GameModel::EnemyAllUnits);
+  HashUnits(f, GameModel::AllyAllUnits);
+  f.Add(GameModel::Gold);
+  f.Add(GameModel::Level());
+  s.hash = f.h;
+  return s;
+}
+
+BattleRunReport::Snapshot BattleRunReport::Current() { return decided ? *decided : Take(Result::None); }
+
+void BattleRunReport::Reset() {
+  decided.reset();
+  pending = Result::None;
+}
+
+const char* BattleRunReport::Name(Result r) {
+  switch (r) {
+    case Result::Victory: return "victory";
+    case Result::Defeat: return "defeat";
+    case Result::None: break;
+  }
+  return "none";
+}
+
+TV_RUN_REPORT(40, "result", [] { return std::string(BattleRunReport::Name(BattleRunReport::Current().result)); });
+TV_RUN_REPORT(50, "player", [] { return std::to_string(BattleRunReport::Current().player); });
+TV_RUN_REPORT(60, "enemy", [] { return std::to_string(BattleRunReport::Current().enemy); });
+TV_RUN_REPORT(70, "hash", [] { return Hex(BattleRunReport::Current().hash); });
+
+}  // namespace tv

@@ -1,0 +1,35 @@
+#pragma once
+// The formation battle's part of the headless runner's final line: the outcome, the live troops of each side and a
+// hash of the end state. The state is taken at the end of the frame in which the battle was decided (the scene is
+// reloaded a few seconds later), or at the end of the run when no side won.
+
+#include <cstdint>
+#include <string>
+
+namespace tv {
+
+class Component;
+
+struct BattleRunReport {
+  enum class Result { None, Victory, Defeat };
+  struct Snapshot {
+    Result result = Result::None;
+    int player = 0;       ///< live entries of PlayerTroops
+    int enemy = 0;        ///< live entries of EnemyTroops
+    uint64_t hash = 0;    ///< every live unit's kind, side, lives and position, the gold and the stored level
+  };
+
+  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).
+  static void Watch(const Component* scene);
+  /// Takes the snapshot when the battle was decided during this frame (the placement manager's LateUpdate).
+  static void AtFrameEnd();
+  /// The state now.
+  static Snapshot Take(Result result);
+  /// The decided battle's snapshot, or the state now when none was decided.
+  static Snapshot Current();
+  /// Forgets a decided battle (tests).
+  static void Reset();
+  static const char* Name(Result r);
+};
+
+}  // namespace tv

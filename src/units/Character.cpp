@@ -1,0 +1,179 @@
+// Character: reflection, start-up, the orders from the battle state, the per-frame handler and the stuck-spawn guard.
+#include "units/Character.h"
+
+#include "model/GameModel.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Reflection.h"
+#include "units/UnitNav.h"
+
+namespace tv {
+
+TV_COMPONENT(Character, BaseCharacter) {
+  t.Field("damage", &Character::damage);
+  t.Field("minAttackDistance", &Character::minAttackDistance);
+  t.Field("castleAttackPosition", &Character::castleAttackPosition);
+  t.Field("wizard", &Character::wizard);
+  t.Field("_animation", &Character::_animation);
+  t.Field("defensePos", &Character::defensePos);
+  t.Field("RUNNING", &Character::RUNNING);
+  t.Field("ATTACKING", &Character::ATTACKING);
+  t.Field("IDLE", &Character::IDLE);
+  t.Field("THROW_GRENADE", &Character::THROW_GRENADE);
+  t.Field("RELOAD", &Character::RELOAD);
+  t.Field("CROUCH_RELOAD", &Character::CROUCH_RELOAD);
+  t.Field("DEATH", &Character::DEATH);
+  t.Field("CROUCH_IDLE", &Character::CROUCH_IDLE);
+  t.Field("CROUCH_SHOOT", &Character::CROUCH_SHOOT);
+  t.Field("_attackingAnimNames", &Character::_attackingAnimNames);
+  t.Field("_goldCollector", &Character::_goldCollector);
+  t.Field("_enemyMaterial", &Character::_enemyMaterial);
+  t.Field("_renderers", &Character::_renderers);
+  t.Field("_useEnemyMaterials", &Character::_useEnemyMaterials);
+  t.Field("_particles", &Character::_particles);
+  t.Field("_debug", &Character::_debug);
+  t.Field("_particlesDelay", &Character::_particlesDelay);
+  t.Field("_unitDamageFactors", &Character::_unitDamageFactors);
+  t.Field("_attackSoundsGroupA", &Character::_attackSoundsGroupA);
+  t.Field("_attackSoundsPitch", &Character::_attackSoundsPitch);
+  t.Field("_canCrouchAttack", &Character::_canCrouchAttack);
+  t.Field("_canCrouch", &Character::_canCrouch);
+  t.Field("_canThrowGrenade", &Character::_canThrowGrenade);
+  t.Field("_minCampTime", &Character::_minCampTime);
+  t.Field("_maxCampTime", &Character::_maxCampTime);
+  t.Field("_attackCooldownMax", &Character::_attackCooldownMax);
+  t.Field("_stopsWhenShoots", &Character::_stopsWhenShoots);
+  t.Field("_alwaysStopsWhenShoots", &Character::_alwaysStopsWhenShoots);
+  t.Field("AmmoMaxCount", &Character::AmmoMaxCount);
+  t.Field("AmmoCurrent", &Character::AmmoCurrent);
+  t.Field("defenseRange", &Character::defenseRange);
+  t.Method("SetStartPos", &Character::SetStartPos);
+  t.Method("CheckStartPos", &Character::CheckStartPos);
+  t.Method("LateEnableAgent", &Character::LateEnableAgent);
+  t.Method("PlayParticlesDelayed", &Character::PlayParticlesDelayed);
+  t.Method("NextAttackAnimation", &Character::NextAttackAnimation);
+  t.Method("StartRunToOpponent", &Character::StartRunToOpponent);
+  t.Method("DelayedAttackStart", &Character::DelayedAttackStart);
+  t.Method("Death", &Character::Death);
+}
+
+void Character::OnStart() {
+  _campCooldown = 2.f + 3.f * Random::value();
+  if (!_animation) _animation = GetComponent<Animation>();
+  PrepareClipLoops();
+  _coverMinDist = static_cast<float>(Random::Range(3, 6));
+  SetShootParticles(false);
+  _animationAction = &Character::ActionNoAction;
+  if (Random::value() > 0.5f || _alwaysStopsWhenShoots) _stopsWhenShoots = true;
+  SubscribeToOrders();
+  _action = &Character::ActionNoAction;
+  if (_isEnemy && _useEnemyMaterials) ApplyEnemyLook();
+  selected = false;
+  if (!agent) agent = GetComponent<NavMeshAgent>();
+  GatherAnimators();
+  Transform* t = transform();
+  if (Transform* h = t->Find("Health")) {
+    health = h->gameObject();
+    Transform* bar = h->Find("Healthbar");
+    healthbar = bar ? bar->gameObject() : nullptr;
+    h->gameObject()->SetActive(false);
+  } else {
+    health = nullptr;
+    healthbar = nullptr;
+  }
+  if (Transform* s = t->Find("selected object")) {
+    selectedObject = s->gameObject();
+    s->gameObject()->SetActive(false);
+  }
+  startLives = lives;  // also the bar's maximum
+  if (Transform* d = t->Find("dust")) dustEffect = d->gameObject()->GetComponent<ParticleSystem>();
+  SetIsAttacking(false);
+  PlayAnimation(IDLE);
+  if (dustEffect) SetDust(false);
+  // The player's placed units are exempt: they may stand still on their deployment point.
+  if (_isEnemy || _isAlly) {
+    Invoke("SetStartPos", 0.3f);
+    Invoke("CheckStartPos", 2.f);
+    Invoke("SetStartPos", 2.1f);
+    Invoke("CheckStartPos", 4.f);
+  }
+  Invoke("LateEnableAgent", 0.01f);
+}
+
+void Character::SubscribeToOrders() {
+  if (_isEnemy) {
+    GameModel::OnOpponentAttackStart.Add(this, [this] { RecieveCommandAttack(); });
+    GameModel::OnOpponentDefenseStart.Add(this, [this] { RecieveCommandDefense(); });
+    GameModel::OnOpponentIdleStart.Add(this, [this] { RecieveCommandIdle(); });
+  } else {
+    GameModel::OnPlayerAttackStart.Add(this, [this] { RecieveCommandAttack(); });
+    GameModel::OnPlayerDefenseStart.Add(this, [this] { RecieveCommandDefense(); });
+    GameModel::OnPlayerIdleStart.Add(this, [this] { RecieveCommandIdle(); });
+    GameModel::OnPlayerWin.Add(this, [this] { OnPlayerWin(); });
+  }
+}
+
+void Character::OnDisableBaseCharacter() {
+  if (_isEnemy) {
+    GameModel::OnOpponentAttackStart.RemoveAll(this);
+    GameModel::OnOpponentDefenseStart.RemoveAll(this);
+    GameModel::OnOpponentIdleStart.RemoveAll(this);
+  } else {
+    GameModel::OnPlayerAttackStart.RemoveAll(this);
+    GameModel::OnPlayerDefenseStart.RemoveAll(this);
+    GameModel::OnPlayerIdleStart.RemoveAll(this);
+    GameModel::OnPlayerWin.RemoveAll(this);
+  }
+  LeaveCover();
+}
+
+void Character::OnUpdate() {
+  (this->*_action)();
+  (this->*_animationAction)();
+  if (lives < 1.f && GameModel::CharactersCanDie) Death();
+}
+
+void Character::RecieveCommandAttack() { StartRunToOpponent(); }
+
+void Character::RecieveCommandDefense() {
+  if (_goldCollector) return;
+  OnDefenseStart();
+}
+
+void Character::RecieveCommandIdle() {
+  SetIsAttacking(false);
+  PlayAnimation(IDLE);
+  unitnav::Stop(Agent());
+}
+
+void Character::OnPlayerWin() {
+  SetShootParticles(false);
+  StartIdleAnimationAction();
+  SetIsAttacking(false);
+  PlayAnimation(IDLE);
+  unitnav::Stop(Agent());
+  _action = &Character::ActionNoAction;
+  // The unit stays in the scene as a still figure.
+  Object::Destroy(this);
+}
+
+void Character::DelayedAttackStart() { Invoke("StartRunToOpponent", 0.1f); }
+
+void Character::SetStartPos() { _startPosition = transform()->position(); }
+
+void Character::CheckStartPos() {
+  const glm::vec3 p = transform()->position();
+  if (glm::distance(p, _startPosition) < 0.03f || p.y > 8.f) Death();
+}
+
+void Character::LateEnableAgent() {
+  if (NavMeshAgent* a = Agent()) a->SetEnabled(true);
+}
+
+NavMeshAgent* Character::Agent() const { return agent.get(); }
+
+}  // namespace tv

@@ -1,0 +1,85 @@
+// Character: the advance towards the nearest opponent and its periodic decision tick.
+#include "model/GameModel.h"
+#include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
+#include "units/Character.h"
+#include "units/UnitNav.h"
+
+namespace tv {
+
+namespace {
+// The main camera's transform, looked up at most once a frame while there is none (units ask every frame).
+Transform* MainCameraTransform() {
+  static Handle<Transform> cached;
+  static int lookedUpInFrame = -1;
+  if (Transform* t = cached.get()) return t;
+  if (lookedUpInFrame == Time::frameCount()) return nullptr;
+  lookedUpInFrame = Time::frameCount();
+  GameObject* camera = GameObject::FindWithTag("MainCamera");
+  cached = camera ? camera->transform() : nullptr;
+  return cached.get();
+}
+}  // namespace
+
+void Character::StartRunToOpponent() {
+  _throwingGrenade = false;
+  if (!unitnav::IsOnNavMesh(Agent())) return;
+  LeaveCover();
+  unitnav::Resume(Agent());
+  _action = &Character::ActionRunningToOpponent;
+  if (_animationAction != &Character::RunningAnimationAction) StartRunningAnimationAction();
+  if (!agent) agent = GetComponent<NavMeshAgent>();
+  if (dustEffect) SetDust(true);
+  PlayAnimation(RUNNING);
+  SetIsAttacking(false);
+}
+
+void Character::ActionRunningToOpponent() {
+  const float dt = Time::deltaTime();
+  _campCooldown -= dt;
+  if (GameObject* bar = health.get()) {
+    // Faces away from the camera, so that the bar reads the right way round.
+    if (Transform* camera = MainCameraTransform())
+      bar->transform()->LookAt(2.f * transform()->position() - camera->position());
+  }
+  _attackCooldownTimer += dt;
+  _aiTimer += dt;
+  if (!(_aiTimer > _aiRefresh)) return;
+
+  // The decision tick. Steps that end it early leave _aiTimer high, so the next advance ticks at once.
+  if (AmmoCurrent < 1) {
+    StartReloading();
+    return;
+  }
+  if (!unitnav::IsOnNavMesh(Agent())) {
+    Death();
+    return;
+  }
+  findCurrentOpponent();
+  findCurrentCover();
+  if (_distCover < _distOpponent && _campCooldown < 0.f && !GameModel::CrouchCoverList.empty() &&
+      _distOpponent < CoverSearchDistance) {
+    StartActionRunningToCover();
+    return;
+  }
+  Transform* target = currentTarget.get();
+  if (_distOpponent < ContactDistance && target) {
+    if (BaseCharacter* unit = TargetUnit(); unit && !unit->IsTank) unit->Damage(dt);
+  }
+  _aiTimer = 0.f;
+  if (target && glm::distance(transform()->position(), target->position()) < minAttackDistance &&
+      _attackCooldownTimer > _attackCooldownMax) {
+    if (AmmoCurrent < 1)
+      StartReloading();
+    else
+      StartAttacking();
+    _attackCooldownTimer = 0.f;
+    return;
+  }
+  if (target) {
+    if (_animationAction != &Character::RunningAnimationAction) StartRunningAnimationAction();
+    unitnav::SetDestination(Agent(), target->position());
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,99 @@
+// Whole formation battles in the "Game" scene, played from the shipped scripts on a fixed seed.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "UnitTestSupport.h"
+#include "model/GameController.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+
+namespace tv {
+namespace {
+
+// Plays the "call" actions of a runner script at their times, as the headless runner does, until the battle is
+// decided or `seconds` have passed. Returns the decided battle's snapshot; the world stays for inspection.
+BattleRunReport::Snapshot PlayScript(std::unique_ptr<Engine>& engine, const std::string& script, double seconds) {
+  LogCapture quiet;
+  engine.reset();
+  auto json = Assets::LoadJson("scripts/" + script);
+  EXPECT_TRUE(json.has_value()) << script;
+  if (!json) return {};
+  for (auto it = (*json)["prefs"].begin(); it != (*json)["prefs"].end(); ++it) PlayerPrefs::SetInt(it.key(), *it);
+  engine = std::make_unique<Engine>(EngineConfig{.seed = 1});
+  EXPECT_TRUE(engine->LoadSceneNow("Game"));
+  const nlohmann::json& actions = (*json)["actions"];
+  size_t next = 0;
+  while (Time::unscaledTime() < seconds && BattleRunReport::Current().result == BattleRunReport::Result::None) {
+    engine->Step();
+    for (; next < actions.size() && actions[next]["at"].get<double>() <= Time::unscaledTime() + 1e-9; ++next) {
+      const nlohmann::json& a = actions[next];
+      GameObject* go = GameObject::Find(a["object"].is_string() ? a["object"].get<std::string>() : a["call"].get<std::string>());
+      if (!go) continue;
+      MethodArg arg;
+      if (a.contains("arg")) {
+        if (a["arg"].is_number_integer()) arg = a["arg"].get<int>();
+        else if (a["arg"].is_string()) arg = a["arg"].get<std::string>();
+      }
+      for (auto& c : go->components())
+        if (const MethodInfo* m = c->typeInfo() ? c->typeInfo()->FindMethod(a["method"].get<std::string>()) : nullptr) {
+          m->Call(c.get(), arg);
+          break;
+        }
+    }
+  }
+  return BattleRunReport::Current();
+}
+
+class FormationBattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::ResetUnits();
+    PlayerPrefs::UseMemoryOnly();
+  }
+  void TearDown() override {
+    engine_.reset();
+    test::ResetUnits();
+    PlayerPrefs::UseMemoryOnly();
+  }
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(FormationBattleTest, EasyWinAtLevelThreeIsWonWithConsistentListsAndRaisesTheLevel) {
+  const BattleRunReport::Snapshot end = PlayScript(engine_, "easy_win.json", 60.0);
+  ASSERT_EQ(end.result, BattleRunReport::Result::Victory);
+  EXPECT_EQ(end.enemy, 0);
+  EXPECT_GT(end.player, 0);
+  EXPECT_EQ(GameModel::Level(), 4);
+  // Every enemy is out of both enemy lists; every player troop is live and in both of its other lists.
+  EXPECT_TRUE(GameModel::EnemyTroops.empty());
+  for (const auto& e : GameModel::EnemyAllUnits) EXPECT_FALSE(e);
+  for (const auto& node : GameModel::PlayerTroops) {
+    ASSERT_TRUE(node);
+    int inAll = 0, inAllies = 0;
+    for (const auto& o : GameModel::PlayerAllUnits) inAll += o.get() == node->gameObject();
+    for (const auto& o : GameModel::AllyAllUnits) inAllies += o.get() == node->gameObject();
+    EXPECT_EQ(inAll, 1);
+    EXPECT_EQ(inAllies, 1);
+  }
+  EXPECT_EQ(static_cast<int>(GameModel::PlayerAllUnits.size()), end.player);
+}
+
+TEST_F(FormationBattleTest, TheSameScriptAndSeedEndInTheSameState) {
+  const BattleRunReport::Snapshot first = PlayScript(engine_, "easy_win.json", 60.0);
+  engine_.reset();
+  test::ResetUnits();
+  PlayerPrefs::UseMemoryOnly();
+  const BattleRunReport::Snapshot second = PlayScript(engine_, "easy_win.json", 60.0);
+  EXPECT_EQ(first.result, second.result);
+  EXPECT_EQ(first.player, second.player);
+  EXPECT_EQ(first.hash, second.hash);
+}
+
+}  // namespace
+}  // namespace tv
