@@ -1,5 +1,6 @@
 #include "app/RunSetup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/core/Assets.h"
@@ -49,7 +50,9 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
 
   EngineConfig config;
   config.frameDelta = options.dt;
+  config.maxFrameDelta = std::max(config.maxFrameDelta, options.dt);  // a long --dt is what was asked: not capped
   config.seed = options.seed;
+  config.assets = options.assets;
   if (!options.prefs.empty())
     config.prefsFile = options.prefs;
   else if (userPrefsByDefault)

@@ -48,6 +48,18 @@ TEST_F(Runner, HeadlessRunEndsWithTheRunLine) {
   EXPECT_NE(r.out.find("run: scene=Start frames=30 time=0.50"), std::string::npos) << r.out;
 }
 
+TEST_F(Runner, EveryFrameLastsTheDeltaTheFlagAsks) {
+  struct Case {
+    std::string dt;
+    std::string line;
+  } cases[] = {{"0.05", "frames=10 time=0.50"}, {"0.5", "frames=10 time=5.00"}};
+  for (const auto& c : cases) {
+    Result r = RunTorvaline(Flags("--frames 10 --dt " + c.dt));
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << "--dt " << c.dt << " printed: " << r.out;
+  }
+}
+
 TEST_F(Runner, BadInputIsAOneLineErrorWithExitCodeTwoAndNoPrefsWritten) {
   const std::string prefs = (assets.root() / "prefs.json").string();
   struct Case {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationEventDispatch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -23,7 +24,10 @@ void RemoveFrom(std::vector<Handle<T>>& list, T* item) {
 }
 }  // namespace
 
-AnimSystem::AnimSystem() { instance_ = this; }
+AnimSystem::AnimSystem() {
+  instance_ = this;
+  ResetAnimationEventLog();
+}
 
 AnimSystem::~AnimSystem() {
   if (instance_ == this) instance_ = nullptr;

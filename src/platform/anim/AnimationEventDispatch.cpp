@@ -22,6 +22,15 @@ MethodArg ToMethodArg(const AnimationEventArg& arg) {
 }
 }  // namespace
 
+namespace {
+std::set<std::string, std::less<>>& Reported() {
+  static std::set<std::string, std::less<>> reported;
+  return reported;
+}
+}  // namespace
+
+void ResetAnimationEventLog() { Reported().clear(); }
+
 int DispatchAnimationEvent(GameObject* target, const AnimationEvent& event, std::string_view source) {
   if (!target || !target->IsAlive()) return 0;
   // A handler may add or remove components: walk a snapshot by handle.
@@ -38,9 +47,8 @@ int DispatchAnimationEvent(GameObject* target, const AnimationEvent& event, std:
     ++calls;
   }
   if (calls == 0) {
-    static std::set<std::string, std::less<>> reported;
     std::string key = std::string(source) + "|" + event.method;
-    if (reported.insert(key).second)
+    if (Reported().insert(key).second)
       Debug::LogWarning(std::string(source) + ": animation event '" + event.method + "' has no receiver on '" +
                         target->name() + "'");
   }

@@ -11,21 +11,22 @@ namespace tv {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path& rootStorage() {
-  static fs::path root = [] {
-    if (const char* env = std::getenv("TORVALINE_ASSETS"); env && *env) return fs::path(env);
+fs::path DefaultRoot() {
+  if (const char* env = std::getenv("TORVALINE_ASSETS"); env && *env) return fs::path(env);
 #ifdef TORVALINE_SOURCE_ASSETS
-    return fs::path(TORVALINE_SOURCE_ASSETS);
+  return fs::path(TORVALINE_SOURCE_ASSETS);
 #else
-    return fs::path("assets");
+  return fs::path("assets");
 #endif
-  }();
+}
+fs::path& rootStorage() {
+  static fs::path root = DefaultRoot();
   return root;
 }
 }  // namespace
 
 const fs::path& Assets::Root() { return rootStorage(); }
-void Assets::SetRoot(fs::path root) { rootStorage() = std::move(root); }
+void Assets::SetRoot(fs::path root) { rootStorage() = root.empty() ? DefaultRoot() : std::move(root); }
 
 std::optional<fs::path> Assets::Resolve(std::string_view relative) {
   fs::path rel(relative);

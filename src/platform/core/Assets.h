@@ -12,6 +12,7 @@ namespace tv {
 struct Assets {
   /// The assets folder: SetRoot, else $TORVALINE_ASSETS, else the source tree's assets/.
   static const std::filesystem::path& Root();
+  /// An empty `root` goes back to the default ($TORVALINE_ASSETS, else the source tree's assets/).
   static void SetRoot(std::filesystem::path root);
   /// `relative` inside the assets folder, or nothing (and a log line) when it is absolute, climbs out with "..",
   /// or resolves outside the folder through a link.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -37,7 +38,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   assert(!current_ && "only one Engine may exist at a time");
   current_ = this;
   Time::clock = Clock{};
-  if (!config_.assets.empty()) Assets::SetRoot(config_.assets);
+  Assets::SetRoot(config_.assets);  // always: an earlier engine's folder must not leak into this one
   Random::InitState(config_.seed);
   if (config_.prefsFile)
     PlayerPrefs::Open(*config_.prefsFile);
@@ -60,6 +61,7 @@ Engine::~Engine() {
   systems_.clear();
   ObjectRegistry::Clear();
   Resources::ClearCache();
+  Assets::SetRoot({});  // what runs after this engine reads the default folder again
   current_ = nullptr;
 }
 
@@ -341,14 +343,29 @@ void Engine::FlushDestroys() {
     batch.swap(destroyQueue_);
     for (Object* obj : batch) {
       if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        // Objects put under it after its Destroy (a pointer taken earlier is still valid), or by its own
+        // OnDisable/OnDestroy, go with it: each pass marks the newcomers and calls their callbacks.
         std::vector<GameObject*> subtree;
-        CollectSubtree(go, subtree);
-        for (GameObject* g : subtree)
-          for (size_t i = 0; i < g->components().size(); ++i) {
-            Component* c = g->components()[i].get();
-            c->EndForDestroy();
-            StopRoutines(c);
+        std::unordered_set<const GameObject*> known;  // lookups only
+        for (size_t called = 0;;) {
+          std::vector<GameObject*> now;
+          CollectSubtree(go, now);
+          for (GameObject* g : now)
+            if (known.insert(g).second) {
+              if (g->IsAlive()) MarkSubtree(g);
+              subtree.push_back(g);
+            }
+          if (called == subtree.size()) break;
+          for (; called < subtree.size(); ++called) {
+            GameObject* g = subtree[called];
+            for (size_t i = 0; i < g->components().size(); ++i) {
+              Component* c = g->components()[i].get();
+              if (c->IsAlive()) c->MarkForDestroy();  // added during the callbacks
+              c->EndForDestroy();
+              StopRoutines(c);
+            }
           }
+        }
         go->transform()->DetachFromParent();
         for (GameObject* g : subtree) {
           for (auto& c : g->components())

@@ -101,8 +101,13 @@ void GameObject::PropagateActive(bool parentActive) {
     else
       DeactivateComponents();
   }
-  for (Transform* child : transform_->children_)
-    if (child->gameObject()->IsAlive()) child->gameObject()->PropagateActive(now);
+  // A snapshot: callbacks below may re-parent children (an effect leaving its unit) or add new ones.
+  std::vector<Handle<GameObject>> children;
+  children.reserve(transform_->children_.size());
+  for (Transform* child : transform_->children_) children.emplace_back(child->gameObject());
+  for (const Handle<GameObject>& h : children)
+    if (GameObject* child = h.get(); child && child->transform_->parent_ == transform_)
+      child->PropagateActive(activeInHierarchy_);
 }
 
 void GameObject::SetActive(bool value) {

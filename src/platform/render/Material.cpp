@@ -87,7 +87,9 @@ MaterialPtr Material::FromJson(const nlohmann::json& j, LoadContext& ctx, std::s
 
 MaterialPtr Material::Load(std::string_view path) {
   static std::map<std::string, MaterialPtr, std::less<>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  // Keyed by the assets folder too: an engine pointed at other assets must not get the last one's materials.
+  const std::string key = (Assets::Root() / std::string(path)).string();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
   MaterialPtr result;
   if (auto json = Assets::LoadJson(path)) {
     LoadContext ctx;
@@ -97,7 +99,7 @@ MaterialPtr Material::Load(std::string_view path) {
                                       ? (*json)["name"].get<std::string>()
                                       : stem);
   }
-  cache.emplace(std::string(path), result);
+  cache.emplace(key, result);
   return result;
 }
 

@@ -7,10 +7,18 @@
 
 namespace tv {
 
-void LogRenderError(std::string_view message) {
+namespace {
+std::set<std::string>& Seen() {
   static std::set<std::string> seen;
-  if (!seen.emplace(message).second) return;
+  return seen;
+}
+}  // namespace
+
+void LogRenderError(std::string_view message) {
+  if (!Seen().emplace(message).second) return;
   Debug::LogError("render: " + std::string(message));
 }
+
+void ResetRenderLog() { Seen().clear(); }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderLog.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -36,6 +37,7 @@ bool Visible(const Handle<T>& h) {
 RenderSystem::RenderSystem() {
   RenderSettings::Reset();
   QualitySettings::Reset();
+  ResetRenderLog();
 }
 
 RenderSystem::~RenderSystem() = default;

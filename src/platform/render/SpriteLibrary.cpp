@@ -14,7 +14,9 @@ namespace tv {
 
 SpritePtr SpriteLibrary::Load(std::string_view name) {
   static std::map<std::string, SpritePtr, std::less<>> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  // Keyed by the assets folder too: an engine pointed at other assets must not get the last one's pictures.
+  const std::string key = (Assets::Root() / std::string(name)).string();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
   SpritePtr sprite = SpriteShapes::Get(name);
   if (!sprite && !name.empty()) {
     std::string relative(name);
@@ -29,7 +31,7 @@ SpritePtr SpriteLibrary::Load(std::string_view name) {
       LogRenderError("no sprite '" + std::string(name) + "' (neither a built-in shape nor a picture in the assets)");
     }
   }
-  cache.emplace(std::string(name), sprite);
+  cache.emplace(key, sprite);
   return sprite;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Assets.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteShapes.h"
@@ -14,7 +15,12 @@ namespace {
 // Sprites are resolved once per name and kept for the run, so the raw pointers handed to the renderer stay valid.
 const Sprite* SpriteNamed(const std::string& name) {
   static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cache;
+  static std::filesystem::path builtFor;
   if (name.empty()) return nullptr;
+  if (builtFor != Assets::Root()) {  // another assets folder (a new engine): its pictures may differ
+    cache.clear();
+    builtFor = Assets::Root();
+  }
   auto it = cache.find(name);
   if (it == cache.end()) {
     std::shared_ptr<const Sprite> s = SpriteShapes::Get(name);

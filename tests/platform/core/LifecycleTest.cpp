@@ -1,6 +1,7 @@
 // The order of lifecycle callbacks across objects, and handles across destroys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,48 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   EXPECT_EQ(calls, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
   EXPECT_NE(GameObject::Find("A"), nullptr);
   EXPECT_EQ(GameObject::Find("A")->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(Lifecycle, ObjectsPutUnderADyingObjectGoWithIt) {
+  // A unit dies; later that frame an effect is spawned under it (its pointer is still valid), and its own
+  // OnDestroy drops a wreck under itself. Both go with it: nothing outlives the memory of its parent.
+  struct LeavesWreck : Component {
+    void OnDestroy() override { Probe::Spawn("Wreck")->transform()->SetParent(transform()); }
+  };
+  GameObject* unit = GameObject::Create("Unit");
+  unit->AddComponent<LeavesWreck>();
+  engine.Step();
+  calls.clear();
+  Object::Destroy(unit);
+  Probe* effect = Probe::Spawn("Effect");
+  effect->transform()->SetParent(unit->transform());
+  Handle<GameObject> effectObject(effect->gameObject());
+  engine.Step();
+  EXPECT_FALSE(effectObject);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Effect.OnDestroy"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Wreck.OnDestroy"), 1);
+  EXPECT_TRUE(engine.allObjects().empty()) << "a freed object is still listed";
+  EXPECT_EQ(GameObject::Find("Wreck"), nullptr);
+}
+
+TEST_F(Lifecycle, ChildLeavingItsParentInOnDisableDoesNotDerailTheDeactivation) {
+  // A child that detaches itself when switched off (an effect left behind) must not make its siblings miss
+  // their OnDisable.
+  struct LeavesOnDisable : Component {
+    void OnDisable() override { transform()->SetParent(nullptr); }
+  };
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject::Create("First", parent->transform())->AddComponent<LeavesOnDisable>();
+  Probe* second = Probe::Spawn("Second");
+  second->transform()->SetParent(parent->transform());
+  Probe* third = Probe::Spawn("Third");
+  third->transform()->SetParent(parent->transform());
+  engine.Step();
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Second.OnDisable"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Third.OnDisable"), 1);
+  EXPECT_FALSE(third->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

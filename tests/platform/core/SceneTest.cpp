@@ -1,6 +1,9 @@
 // Scenes and templates from JSON: fields, references, derivation, keep-alive objects and load errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -62,6 +65,19 @@ class Loading : public ::testing::Test {
   test::TempAssets assets;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineConfig{.assets = assets.root()});
 };
+
+TEST(EngineAssets, AnEngineWithoutAFolderReadsTheDefaultOneWhateverTheLastEngineUsed) {
+  const char* env = std::getenv("TORVALINE_ASSETS");
+  if (!env || !*env) GTEST_SKIP() << "needs TORVALINE_ASSETS";
+  {
+    test::TempAssets other;
+    Engine engine({.assets = other.root()});
+    EXPECT_EQ(Assets::Root(), other.root());
+  }
+  EXPECT_EQ(Assets::Root(), std::filesystem::path(env)) << "code between engines reads the default folder";
+  Engine engine;
+  EXPECT_EQ(Assets::Root(), std::filesystem::path(env));
+}
 
 TEST_F(Loading, DerivedTemplateMergesComponentsAndChildren) {
   const Template* t = Resources::LoadTemplate("Units/Archer");

@@ -3,7 +3,10 @@
 
 #include <filesystem>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "support/TempAssets.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Bitmap.h"
@@ -25,13 +28,26 @@ TEST(Bitmap, SurvivesAPngRoundTripAndAMissingFileIsEmpty) {
   EXPECT_EQ(back.pixels(), image.pixels());
   std::filesystem::remove(path);
 
+  Engine engine;  // each engine reports render faults anew, whatever earlier runs reported
   LogCapture log;
   EXPECT_TRUE(Bitmap::Load("/nonexistent/picture.png").empty());
   EXPECT_TRUE(log.Contains("/nonexistent/picture.png"));
   EXPECT_FALSE(Bitmap().SavePng(path));
 }
 
+TEST(Material, EachAssetsFolderGetsItsOwnMaterialFile) {
+  for (const float red : {1.0f, 0.25f}) {
+    test::TempAssets assets;
+    assets.Write("materials/Skin.json", "{\"color\": [" + std::to_string(red) + ", 0, 0, 1]}");
+    Engine engine({.assets = assets.root()});
+    const MaterialPtr m = Material::Load("materials/Skin.json");
+    ASSERT_TRUE(m);
+    EXPECT_FLOAT_EQ(m->color.r, red) << "a material cached from another assets folder";
+  }
+}
+
 TEST(Mesh, NormalsFollowTheWindingAndBadIndicesAreDropped) {
+  Engine engine;
   Mesh mesh("quad");
   mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
   mesh.SetTriangles({0, 2, 1, 0, 1, 7});

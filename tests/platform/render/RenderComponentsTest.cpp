@@ -130,9 +130,13 @@ TEST_F(RenderComponents, CollectorTakesOnlyEnabledRenderersOnActiveObjects) {
   EXPECT_TRUE(f.fog.enabled);
 }
 
-TEST_F(RenderComponents, ANewEngineStartsFromDefaultRenderSettings) {
-  RenderSettings::fog = true;
-  RenderSettings::ambientLight = glm::vec4(0.9f);
+// Not on the fixture: only one engine may exist at a time.
+TEST(RenderSettingsReset, ANewEngineStartsFromDefaultRenderSettings) {
+  {
+    Engine first;
+    RenderSettings::fog = true;
+    RenderSettings::ambientLight = glm::vec4(0.9f);
+  }
   Engine fresh;
   EXPECT_FALSE(RenderSettings::fog);
   EXPECT_NE(RenderSettings::ambientLight, glm::vec4(0.9f));

@@ -124,9 +124,13 @@ TEST(UiPass, UnchangedTextsAreRasterizedOnce) {
   t.text = "关卡 7";
   t.rect = {0, 0, kW, kH};
   t.color = kRed;
+  // The shared renderer may have drawn this text in an earlier test: count from its first frame here on.
   const std::uint64_t before = Offscreen()->renderer().texts().rasterizedCount();
-  for (int i = 0; i < 3; ++i) Offscreen()->Render(UiOnly(t), kW, kH);
-  EXPECT_EQ(Offscreen()->renderer().texts().rasterizedCount(), before + 1);
+  Offscreen()->Render(UiOnly(t), kW, kH);
+  const std::uint64_t first = Offscreen()->renderer().texts().rasterizedCount();
+  EXPECT_LE(first, before + 1);
+  for (int i = 0; i < 2; ++i) Offscreen()->Render(UiOnly(t), kW, kH);
+  EXPECT_EQ(Offscreen()->renderer().texts().rasterizedCount(), first);
 }
 
 }  // namespace
