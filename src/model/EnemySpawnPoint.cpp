@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/GameModel.h"
+#include "model/SpawnPointUnits.h"
 #include "model/UnitsRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -64,20 +65,15 @@ void EnemySpawnPoint::SpawnUnit() {
     Object::Destroy(gameObject());
     return;
   }
-  UnitTypes kind = _unitType;
-  if (kind == UnitTypes::GoldMiner || kind == UnitTypes::GoldMinerAlien || kind == UnitTypes::Random)
-    kind = UnitTypes::Goblin;
+  const UnitTypes kind = SpawnedKind(_unitType);
   if (kind == UnitTypes::Turret && _second) return;  // the point stays
-  const UnitInfo* info = UnitsRegistry::Find(kind);
-  const Template* tmpl = info ? Resources::LoadTemplate(info->PrefabPath) : nullptr;
-  if (!tmpl) return;
-  Transform* t = transform();
-  GameObject* unit =
-      Instantiate(tmpl, t->position() + glm::vec3(3.f * static_cast<float>(_unitsSpawnedCount), 0.f, 0.f), t->rotation());
-  BaseCharacter* base = unit ? unit->GetComponent<BaseCharacter>() : nullptr;
+  const UnitInfo* info = nullptr;
+  GameObject* unit = CloneCatalogueUnit(kind, transform(), _unitsSpawnedCount, &info);
+  if (!unit) return;
+  BaseCharacter* base = unit->GetComponent<BaseCharacter>();
   if (!base) {
     ReportBadTemplate(info->PrefabPath);
-    if (unit) Object::Destroy(unit);
+    Object::Destroy(unit);
     return;
   }
   base->SetIsEnemy();
