@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/GameModel.h"
+#include "model/GameSounds.h"
 #include "model/Manager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -91,7 +92,8 @@ void CharacterManager::SpawnCharacter(Transform* point) {
     return;
   }
   if (!Manager::victory) {
-    [[maybe_unused]] const float pitch = 0.9f + 0.2f * Random::value();  // the soldier-ready sound's pitch
+    const float pitch = 0.9f + 0.2f * Random::value();
+    if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlaySoldierReadySound(pitch);
   }
   Debug::Log("CharacterManager spawn unit " + std::to_string(selectedUnit));
   const glm::vec3 at = point->position();
@@ -166,6 +168,7 @@ void CharacterManager::AddCharacterToBuildQueue(int characterIndex) {
     if (characterIndex == 1) ++TutorialController::TrainedSoldiers;
     if (characterIndex == 0) ++TutorialController::TrainedGoldMiners;
   }
+  if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlayButtonSound();
   const Troop* paid = TroopAt(selectedUnit, "AddCharacterToBuildQueue");
   if (!paid || !TroopAt(characterIndex, "AddCharacterToBuildQueue")) return;
   if (GameModel::Gold < paid->troopCosts) {
@@ -204,6 +207,18 @@ float CharacterManager::CurrentBuildProgress() const {
   return std::clamp(1.f - _currentCharacterBuildTimeRemaining / _currentCharacterBuildTimeMax, 0.f, 1.f);
 }
 
+void CharacterManager::PlayReadySound(int unitIndex) {
+  GameSounds* sounds = GameSounds::Instance.get();
+  if (!sounds) return;
+  switch (unitIndex) {
+    case 7: sounds->PlayWizardReadySound(); break;
+    case 6: sounds->PlayRobotReadySound(); break;
+    case 0: sounds->PlaySoldierReadySound(1.2f); break;
+    case 4: sounds->PlaySoldierReadySound(0.7f); break;
+    default: sounds->PlaySoldierReadySound(1.f); break;
+  }
+}
+
 Transform* CharacterManager::GatePosition() const {
   if (PlayerCastleVisuals* castle = PlayerCastleVisuals::Instance.get())
     if (Transform* gate = castle->GatePosPlayer.get()) return gate;
@@ -214,6 +229,7 @@ void CharacterManager::SpawnCharacter() {
   if (Manager::gameOver) return;  // the order is used up without a unit
   const Troop* t = TroopAt(selectedUnit, "SpawnCharacter");
   if (!t || !t->deployableTroops) return;
+  if (!Manager::victory) PlayReadySound(selectedUnit);
   Transform* gate = GatePosition();
   if (!gate) {
     Debug::LogWarning("CharacterManager: no player castle gate; the trained unit comes out at the manager");

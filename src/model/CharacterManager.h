@@ -105,6 +105,8 @@ class CharacterManager : public Component {
   void StartNextBuild();
   const Troop* TroopAt(int index, const char* where) const;
   Transform* GatePosition() const;
+  /// The trained unit's ready sound, by unit index.
+  static void PlayReadySound(int unitIndex);
 
   int selectedUnit = 0;
   BuildStep _characterBuildAction = &CharacterManager::ActionNoBuild;
