@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "platform/core/RunReport.h"
 
@@ -38,7 +39,11 @@ void GameModel::InitGame() {
   }
 }
 
-void GameModel::ResetGold() { Gold = 400 + 44 * std::min(Level(), MaxLevelCappedGold); }
+void GameModel::ResetGold() {
+  // 64-bit: a damaged stored level far below zero must not overflow; it leaves the player with no gold.
+  const std::int64_t gold = 400 + 44 * static_cast<std::int64_t>(std::min(Level(), MaxLevelCappedGold));
+  Gold = static_cast<int>(std::max<std::int64_t>(gold, 0));
+}
 
 void GameModel::AddPlayerTroop(Transform* node) {
   assert(node && "AddPlayerTroop needs a unit's transform");

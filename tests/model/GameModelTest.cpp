@@ -1,5 +1,6 @@
 #include "model/GameModel.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,9 @@ TEST_F(GameModelTest, InitGameResetsTheBattleAndKeepsWhatOutlivesIt) {
 TEST_F(GameModelTest, StartGoldFollowsTheLevelUpToFiftyFive) {
   struct Case {
     int level, gold;
-  } cases[] = {{0, 400}, {3, 532}, {10, 840}, {54, 2776}, {55, 2820}, {56, 2820}, {1000, 2820}};
+  } cases[] = {{0, 400},     {3, 532},       {10, 840}, {54, 2776}, {55, 2820}, {56, 2820}, {1000, 2820},
+               // damaged stored levels: below zero the start gold shrinks, but never below nothing
+               {-2, 312},    {-10, 0},       {INT_MIN, 0}};
   for (const Case& c : cases) {
     PlayerPrefs::SetInt("LEVEL", c.level);
     GameModel::ResetGold();
