@@ -18,6 +18,7 @@ namespace {
 
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr float kSteeringRange = 12.0f;  // x radius: neighbours and walls a moving agent steers around
 constexpr int kQueryNodes = 2048;      // search nodes of our own queries (paths, samples)
 constexpr int kMaxStraightPath = 256;  // corners measured by remainingDistance and CalculatePath
 constexpr float kArriveSlack = 0.01f;  // m past the stopping point that still counts as arrived
@@ -43,7 +44,7 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& p, int quality) {
     out.height = p.height;
     out.maxAcceleration = p.acceleration;
     out.maxSpeed = p.speed;
-    out.collisionQueryRange = p.radius * 12.0f;  // neighbours and walls considered for steering
+    out.collisionQueryRange = p.radius * kSteeringRange;
     out.pathOptimizationRange = p.radius * 30.0f;
     out.separationWeight = 2.0f;
     out.updateFlags = kSteering;
@@ -98,6 +99,8 @@ struct NavWorld::Slot {
     glm::vec3 destination{0.0f};
     bool hasDestination = false;
     bool stopped = false;
+    bool idle = false;             // wants no motion: the crowd only keeps it apart from others
+    glm::vec3 idleBoundary{0.0f};  // centre of its wall boundary when it went idle
     std::uint64_t retryVersion = 0;
     mutable std::uint64_t remainingTick = ~0ull;
     mutable float remaining = 0.0f;
@@ -235,6 +238,7 @@ bool NavWorld::Place(std::uint32_t slotIndex, glm::vec3 position) {
     }
     if (index < 0) return false;
     slot.crowdIndex = index;
+    slot.idle = false;
     crowdSlot_[index] = static_cast<std::int32_t>(slotIndex);
     slot.remainingTick = ~0ull;
     return true;
@@ -423,7 +427,11 @@ bool NavWorld::Warp(NavAgentId id, glm::vec3 position) {
 void NavWorld::Tick(float dt) {
     if (!crowd_ || !(dt > 0.0f)) return;
     // Speed control the crowd lacks: stopped agents halt, and agents brake to stand at their stopping distance.
-    // An agent at zero speed skips velocity sampling; it can still be pushed aside by others.
+    // An idle agent skips steering; it can still be pushed aside by others. Its neighbour range: touching
+    // distance to the widest agent on the mesh, plus its own radius of slack for what both move in one tick.
+    float widest = 0.0f;
+    for (int i = 0; i < capacity_; ++i)
+        if (crowdSlot_[i] >= 0) widest = std::max(widest, slots_[crowdSlot_[i]].params.radius);
     for (int i = 0; i < capacity_; ++i) {
         const std::int32_t s = crowdSlot_[i];
         if (s < 0) continue;
@@ -442,7 +450,22 @@ void NavWorld::Tick(float dt) {
                 speed = std::min(speed, std::sqrt(2.0f * slot.params.acceleration * left));
         }
         ag->params.maxSpeed = speed;
-        ag->params.updateFlags = speed > 0.0f ? kSteering : (kSteering & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+        // No speed wanted or nowhere to go: most of a battle's units, standing and fighting. Skip steering (its
+        // desired velocity is zero) and look for neighbours only as far as one could touch it this tick, which
+        // is all that pushing apart needs. Moving agents still see it and steer round it.
+        const bool idle = !(speed > 0.0f) || ag->targetState == DT_CROWDAGENT_TARGET_NONE;
+        if (idle) {
+            if (!slot.idle) slot.idleBoundary = Vec(ag->boundary.getCenter());
+            ag->params.updateFlags = 0;
+            const float touch = 2.0f * slot.params.radius + widest;
+            ag->params.collisionQueryRange = std::min(touch, slot.params.radius * kSteeringRange);
+        } else {
+            // A wall boundary refreshed while idle only reaches the short idle range: refresh it at full range.
+            if (slot.idle && Vec(ag->boundary.getCenter()) != slot.idleBoundary) ag->boundary.reset();
+            ag->params.updateFlags = kSteering;
+            ag->params.collisionQueryRange = slot.params.radius * kSteeringRange;
+        }
+        slot.idle = idle;
     }
     crowd_->update(dt, nullptr);
     ++tick_;

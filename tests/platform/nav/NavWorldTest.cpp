@@ -155,6 +155,40 @@ TEST_F(WallFieldTest, AgentsPassingHeadOnKeepApart) {
     EXPECT_LT(FlatDistance(world.position(b), a0), 0.2f);
 }
 
+TEST_F(WallFieldTest, AgentsStandingInTheWayAreWalkedAroundAndKeptApart) {
+    enum class Standing { Stopped, Arrived, WithoutDestination };
+    struct Case { Standing standing; float standerRadius; };
+    const Case cases[] = {{Standing::Stopped, 0.5f},
+                          {Standing::Arrived, 0.5f},
+                          {Standing::WithoutDestination, 0.5f},
+                          {Standing::Arrived, 1.2f}};
+    const glm::vec3 from{-12.0f, 0.0f, 15.0f}, to{12.0f, 0.0f, 15.0f}, middle{0.0f, 0.0f, 15.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        NavAgentParams small, wide;
+        small.radius = 0.4f;
+        wide.radius = c.standerRadius;
+        const NavAgentId walker = Agent(from, small), stander = Agent(middle, wide);
+        if (c.standing == Standing::Stopped) {
+            world.SetDestination(stander, {0.0f, 0.0f, -15.0f});
+            world.SetStopped(stander, true);
+        } else if (c.standing == Standing::Arrived) {
+            world.SetDestination(stander, middle);
+        }
+        world.SetDestination(walker, to);
+        float closest = 1e9f;
+        const bool arrived = RunUntil(world, 20.0f, [&] {
+            closest = std::min(closest, FlatDistance(world.position(walker), world.position(stander)));
+            return FlatDistance(world.position(walker), to) < 0.2f;
+        });
+        EXPECT_TRUE(arrived);
+        EXPECT_GT(closest, (small.radius + wide.radius) * 0.9f);
+        EXPECT_LT(FlatDistance(world.position(stander), middle), 2.0f);  // nudged at most, never carried off
+        world.DestroyAgent(walker);
+        world.DestroyAgent(stander);
+    }
+}
+
 TEST_F(WallFieldTest, IdsOfDestroyedAgentsStayGone) {
     const NavAgentId first = Agent(west);
     world.DestroyAgent(first);
