@@ -14,6 +14,7 @@
 
 #include "platform/render/PrimitiveKind.h"
 #include "platform/render/StickFigurePose.h"
+#include "platform/render/UiItem.h"
 
 namespace tv {
 
@@ -135,45 +136,6 @@ struct ParticleBatch {
   std::uint32_t layer = 0;
 };
 
-// The UI: drawn after every camera, in list order, in screen pixels with the origin at the bottom-left.
-
-enum class UiImageType : std::uint8_t { Simple, Sliced, Filled };
-enum class UiFillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
-
-struct UiRect {
-  glm::vec4 rect{0.0f};  ///< (x, y, width, height) pixels
-  glm::vec4 color{1.0f};
-  const Sprite* sprite = nullptr;  ///< null: plain colour
-  UiImageType type = UiImageType::Simple;
-  UiFillMethod fillMethod = UiFillMethod::Horizontal;
-  /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
-  int fillOrigin = 0;
-  bool fillClockwise = true;
-  float fillAmount = 1.0f;  ///< 0..1, for Filled
-  bool preserveAspect = false;
-  float rotation = 0.0f;  ///< degrees counter-clockwise about the rect centre
-  std::optional<glm::vec4> clip;  ///< pixels outside this rect are not drawn
-};
-
-enum class TextAnchor : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
-};
-
-enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldItalic };
-
-struct UiText {
-  std::string text;  ///< UTF-8; '\n' breaks lines
-  glm::vec4 rect{0.0f};
-  float fontSize = 14.0f;  ///< pixels
-  glm::vec4 color{0, 0, 0, 1};
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;  ///< break lines at the rect width
-  FontStyle style = FontStyle::Normal;
-  std::optional<glm::vec4> clip;
-};
-
-using UiItem = std::variant<UiRect, UiText>;
-
 struct RenderFrame {
   std::vector<CameraView> cameras;
   glm::vec3 ambient{0.2f};  ///< ambient light colour times intensity
@@ -186,7 +148,7 @@ struct RenderFrame {
   std::vector<SpriteInstance> sprites;
   std::vector<Polyline> lines;
   std::vector<ParticleBatch> particles;
-  std::vector<UiItem> ui;
+  std::vector<UiItem> ui;  ///< drawn after every camera, in list order
 
   /// The list of a solid kind (Box .. Terrain); asserts for StickFigure and Mesh.
   std::vector<MeshInstance>& Solids(PrimitiveKind kind) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/UiSprites.h"
+
 namespace tv {
 
 namespace {
@@ -47,21 +49,21 @@ void GUI::BeginFrame() {
 
 const std::vector<GUI::Item>& GUI::Items() { return items(); }
 
-void GUI::AppendDraw(int height, std::vector<UiDrawItem>& out) {
+void GUI::AppendDraw(int height, std::vector<UiItem>& out) {
   for (const Item& it : items()) {
     // Top-left origin, y down -> bottom-left origin, y up.
     const glm::vec4 r(it.rect.x, static_cast<float>(height) - it.rect.y - it.rect.height, it.rect.width,
                       it.rect.height);
     if (it.background && it.style.background.a * it.tint.a > 0.f) {
-      UiDrawRect box;
+      UiRect box;
       box.rect = r;
       box.color = it.style.background * it.tint;
-      box.sprite = it.style.sprite;
+      box.sprite = UiSprites::Find(it.style.sprite);
       box.type = it.style.sprite.empty() ? ImageType::Simple : ImageType::Sliced;
-      out.push_back(std::move(box));
+      out.emplace_back(box);
     }
     if (!it.text.empty()) {
-      UiDrawText t;
+      UiText t;
       t.text = it.text;
       t.rect = r;
       t.fontSize = static_cast<float>(it.style.fontSize);

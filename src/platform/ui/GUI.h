@@ -8,7 +8,7 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiItem.h"
 #include "platform/ui/UiEnumCodecs.h"
 
 namespace tv {
@@ -60,7 +60,7 @@ struct GUI {
   };
   static const std::vector<Item>& Items();
   /// Converts the items into draw items for a screen `height` pixels tall.
-  static void AppendDraw(int height, std::vector<UiDrawItem>& out);
+  static void AppendDraw(int height, std::vector<UiItem>& out);
 };
 
 }  // namespace tv

@@ -15,7 +15,7 @@ TV_COMPONENT(Graphic, Component) {
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
-void Graphic::AppendDraw(const UiNode& node, std::vector<UiDrawItem>& out) const {
+void Graphic::AppendDraw(const UiNode& node, std::vector<UiItem>& out) const {
   glm::vec4 c = color * canvasColor_;
   c.a *= node.alpha;
   if (c.a <= 0.f) return;

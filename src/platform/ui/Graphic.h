@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiItem.h"
 
 namespace tv {
 
@@ -27,12 +27,12 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
 
   /// Appends what this graphic draws at `node`: its effects' copies (Shadow, Outline on the object), then itself.
-  void AppendDraw(const UiNode& node, std::vector<UiDrawItem>& out) const;
+  void AppendDraw(const UiNode& node, std::vector<UiItem>& out) const;
 
  protected:
   /// One copy of the graphic, moved by `offsetPixels`, in `drawColor` (final, alpha included).
   virtual void EmitItem(const UiNode& node, glm::vec2 offsetPixels, glm::vec4 drawColor,
-                        std::vector<UiDrawItem>& out) const = 0;
+                        std::vector<UiItem>& out) const = 0;
 
  private:
   glm::vec4 canvasColor_{1.f};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiSprites.h"
 #include "platform/ui/UiTree.h"
 
 namespace tv {
@@ -18,14 +19,14 @@ TV_COMPONENT(Image, Graphic) {
 }
 
 void Image::EmitItem(const UiNode& node, glm::vec2 offsetPixels, glm::vec4 drawColor,
-                     std::vector<UiDrawItem>& out) const {
+                     std::vector<UiItem>& out) const {
   const Rect r = node.frame.ScreenRect();
   const float fill = std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.f, 1.f) : 0.f;
   if (r.width <= 0.f || r.height <= 0.f || (type == ImageType::Filled && fill <= 0.f)) return;
-  UiDrawRect d;
+  UiRect d;
   d.rect = glm::vec4(r.x + offsetPixels.x, r.y + offsetPixels.y, r.width, r.height);
   d.color = drawColor;
-  d.sprite = sprite;
+  d.sprite = UiSprites::Find(sprite);
   d.type = type;
   d.fillMethod = fillMethod;
   d.fillOrigin = fillOrigin;
@@ -34,7 +35,7 @@ void Image::EmitItem(const UiNode& node, glm::vec2 offsetPixels, glm::vec4 drawC
   d.preserveAspect = preserveAspect;
   d.rotation = node.frame.rotation;
   if (node.clip) d.clip = node.clip->ToVec4();
-  out.push_back(std::move(d));
+  out.emplace_back(d);
 }
 
 }  // namespace tv

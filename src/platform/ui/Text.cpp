@@ -34,10 +34,10 @@ void Text::RefreshFromKey() {
 }
 
 void Text::EmitItem(const UiNode& node, glm::vec2 offsetPixels, glm::vec4 drawColor,
-                    std::vector<UiDrawItem>& out) const {
+                    std::vector<UiItem>& out) const {
   const Rect r = node.frame.ScreenRect();
   if (text.empty() || r.width <= 0.f || r.height <= 0.f || fontSize <= 0) return;
-  UiDrawText d;
+  UiText d;
   d.text = text;
   d.rect = glm::vec4(r.x + offsetPixels.x, r.y + offsetPixels.y, r.width, r.height);
   d.fontSize = static_cast<float>(fontSize) * std::abs(node.frame.scale.y);

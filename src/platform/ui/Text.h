@@ -31,7 +31,7 @@ class Text : public Graphic {
 
  protected:
   void EmitItem(const UiNode& node, glm::vec2 offsetPixels, glm::vec4 drawColor,
-                std::vector<UiDrawItem>& out) const override;
+                std::vector<UiItem>& out) const override;
 
  private:
   void RefreshFromKey();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/FieldCodec.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiEnums.h"
 
 namespace tv {
 

@@ -103,20 +103,19 @@ void UiSystem::LateUpdate(float) {
     if (Component* c = h.get(); c && c->isActiveAndEnabled()) dynamic_cast<IOnGUIHandler*>(c)->OnGUI();
 }
 
-void UiSystem::BuildDrawList(int width, int height, UiDrawList& out) {
-  out.width = std::max(width, 1);
-  out.height = std::max(height, 1);
-  out.items.clear();
+void UiSystem::BuildDrawList(int width, int height, std::vector<UiItem>& out) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
   const std::vector<Canvas*> roots = RootCanvases();
-  WalkUi(roots, glm::vec2(out.width, out.height), [&](const UiNode& node) {
+  WalkUi(roots, glm::vec2(width, height), [&](const UiNode& node) {
     const Graphic* g = node.gameObject->GetComponent<Graphic>();
-    if (g && g->enabled()) g->AppendDraw(node, out.items);
+    if (g && g->enabled()) g->AppendDraw(node, out);
   });
-  GUI::AppendDraw(out.height, out.items);
+  GUI::AppendDraw(height, out);
 }
 
-UiDrawList UiSystem::BuildDrawList(int width, int height) {
-  UiDrawList out;
+std::vector<UiItem> UiSystem::BuildDrawList(int width, int height) {
+  std::vector<UiItem> out;
   BuildDrawList(width, height, out);
   return out;
 }

@@ -8,13 +8,13 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"  // Handle<GameObject> dereferenced inline below
 #include "platform/core/Object.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiItem.h"
 
 namespace tv {
 
 class Canvas;
-class GameObject;
 class PointerRouter;
 class Selectable;
 
@@ -26,10 +26,11 @@ class UiSystem : public EngineSystem {
   /// The current engine's instance, or null without an engine.
   static UiSystem* Get();
 
-  /// Everything the UI shows on a `width` x `height` pixel screen: canvases by sorting order, then the GUI
-  /// pass's boxes. Reuses `out`'s storage.
-  void BuildDrawList(int width, int height, UiDrawList& out);
-  UiDrawList BuildDrawList(int width, int height);
+  /// Appends to `out` everything the UI shows on a `width` x `height` pixel screen (each at least 1), as the
+  /// renderer draws it: canvases by sorting order, then the GUI pass's boxes. Sprite names are resolved here
+  /// (UiSprites); the pointers stay valid for the run.
+  void BuildDrawList(int width, int height, std::vector<UiItem>& out);
+  std::vector<UiItem> BuildDrawList(int width, int height);
 
   /// The topmost graphic that catches the pointer at `screenPoint` (pixels, origin bottom-left) on the current
   /// screen, or null.

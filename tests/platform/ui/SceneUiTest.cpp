@@ -75,18 +75,18 @@ TEST_F(SceneUi, SceneDeclaresACanvasAButtonWithHandlersAndAKeyedText) {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     engine.Step();
 
-    UiDrawList list = UiSystem::Get()->BuildDrawList(1280, 720);
-    ASSERT_EQ(list.items.size(), 3u);  // button, label, banner
-    const auto& button = std::get<UiDrawRect>(list.items[0]);
+    std::vector<UiItem> list = UiSystem::Get()->BuildDrawList(1280, 720);
+    ASSERT_EQ(list.size(), 3u);  // button, label, banner
+    const UiRect& button = RectAt(list, 0);
     EXPECT_EQ(button.rect, glm::vec4(540, 320, 200, 80));
-    EXPECT_EQ(button.sprite, "RoundedRect");
+    EXPECT_EQ(SpriteName(button), "RoundedRect");
     EXPECT_EQ(button.type, ImageType::Sliced);
-    const auto& label = std::get<UiDrawText>(list.items[1]);
+    const UiText& label = TextAt(list, 1);
     EXPECT_EQ(label.text, "Battle!");
     EXPECT_EQ(label.alignment, TextAlignment::MiddleCenter);
-    EXPECT_EQ(std::get<UiDrawRect>(list.items[2]).rect, glm::vec4(0, 660, 1280, 60));
+    EXPECT_EQ(RectAt(list, 2).rect, glm::vec4(0, 660, 1280, 60));
     // Twice the reference size: everything doubles.
-    EXPECT_FLOAT_EQ(std::get<UiDrawText>(UiSystem::Get()->BuildDrawList(2560, 1440).items[1]).fontSize, 64.f);
+    EXPECT_FLOAT_EQ(TextAt(UiSystem::Get()->BuildDrawList(2560, 1440), 1).fontSize, 64.f);
 
     Localization::SetLanguage("zh");
     EXPECT_EQ(GameObject::Find("Canvas/PlayButton/Label")->GetComponent<Text>()->text, "战斗！");

@@ -1,6 +1,8 @@
 #pragma once
 // Builds small canvases in code and taps them through the real input feed.
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/UiItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,6 +20,11 @@
 #include "platform/ui/WorldPointer.h"
 
 namespace tv::testing {
+
+// Draw-list readers: the item at `i` as the kind the test expects, and a rect's sprite by name ("" for none).
+inline const UiRect& RectAt(const std::vector<UiItem>& list, size_t i) { return std::get<UiRect>(list.at(i)); }
+inline const UiText& TextAt(const std::vector<UiItem>& list, size_t i) { return std::get<UiText>(list.at(i)); }
+inline std::string SpriteName(const UiRect& r) { return r.sprite ? r.sprite->name() : std::string(); }
 
 class UiFixture : public ::testing::Test {
  public:
