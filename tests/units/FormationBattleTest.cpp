@@ -24,16 +24,18 @@ BattleRunReport::Snapshot PlayScript(std::unique_ptr<Engine>& engine, const std:
   auto json = Assets::LoadJson("scripts/" + script);
   EXPECT_TRUE(json.has_value()) << script;
   if (!json) return {};
-  for (auto it = (*json)["prefs"].begin(); it != (*json)["prefs"].end(); ++it) PlayerPrefs::SetInt(it.key(), *it);
   engine = std::make_unique<Engine>(EngineConfig{.seed = 1});
+  // Stored values go in after the engine has opened its (fresh) prefs and before the scene wakes, as the runner does.
+  for (auto it = (*json)["prefs"].begin(); it != (*json)["prefs"].end(); ++it) PlayerPrefs::SetInt(it.key(), *it);
   EXPECT_TRUE(engine->LoadSceneNow("Game"));
   const nlohmann::json& actions = (*json)["actions"];
   size_t next = 0;
   while (Time::unscaledTime() < seconds && BattleRunReport::Current().result == BattleRunReport::Result::None) {
     engine->Step();
-    for (; next < actions.size() && actions[next]["at"].get<double>() <= Time::unscaledTime() + 1e-9; ++next) {
+    for (; next < actions.size() && actions[next].value("at", 0.0) <= Time::unscaledTime() + 1e-9; ++next) {
+      // value(): a missing key on a const object must not be read through operator[].
       const nlohmann::json& a = actions[next];
-      GameObject* go = GameObject::Find(a["object"].is_string() ? a["object"].get<std::string>() : a["call"].get<std::string>());
+      GameObject* go = GameObject::Find(a.value("object", a.value("call", std::string())));
       if (!go) continue;
       MethodArg arg;
       if (a.contains("arg")) {
@@ -41,7 +43,7 @@ BattleRunReport::Snapshot PlayScript(std::unique_ptr<Engine>& engine, const std:
         else if (a["arg"].is_string()) arg = a["arg"].get<std::string>();
       }
       for (auto& c : go->components())
-        if (const MethodInfo* m = c->typeInfo() ? c->typeInfo()->FindMethod(a["method"].get<std::string>()) : nullptr) {
+        if (const MethodInfo* m = c->typeInfo() ? c->typeInfo()->FindMethod(a.value("method", std::string())) : nullptr) {
           m->Call(c.get(), arg);
           break;
         }
