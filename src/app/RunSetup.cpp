@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/RunReport.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -70,6 +71,21 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     return Fail("scene '" + scene + "' could not be loaded");
   }
   return 0;
+}
+
+void RunToEnd(Engine& engine, const Options& options, int defaultFrames) {
+  const int maxFrames = options.frames.value_or(options.seconds ? -1 : defaultFrames);
+  while (!engine.quitRequested()) {
+    if (maxFrames >= 0 && Time::frameCount() >= maxFrames) break;
+    if (options.seconds && Time::unscaledTime() + 1e-9 >= *options.seconds) break;
+    engine.Step();
+  }
+}
+
+void PrintRunLine(const std::string& extra) {
+  std::printf("run: scene=%s frames=%d time=%.2f%s%s\n", SceneManager::GetActiveScene().name.c_str(), Time::frameCount(),
+              Time::time(), RunReport::Line().c_str(), extra.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace tv::app

@@ -165,7 +165,6 @@ void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
   }
   releases_.clear();
   // Every due action plays, in file order.
-  played_.resize(script_.actions.size(), false);
   for (size_t i = 0; i < script_.actions.size(); ++i) {
     const ScriptAction& a = script_.actions[i];
     if (played_[i] || !(a.frame >= 0 ? frame >= a.frame : unscaledTime + 1e-9 >= a.at)) continue;

@@ -39,7 +39,7 @@ void ApplyScriptPrefs(const Script& script);
 
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+  explicit ScriptPlayer(Script script) : script_(std::move(script)), played_(script_.actions.size(), false) {}
   /// Called after every frame: releases last frame's taps and keys, then plays every action now due.
   void AfterFrame(double unscaledTime, int frame);
   bool finished() const { return playedCount_ >= script_.actions.size() && releases_.empty(); }

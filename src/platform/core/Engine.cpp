@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "platform/core/Assets.h"
@@ -432,8 +434,7 @@ bool Engine::PerformSceneLoad(const std::string& name) {
   Time::clock.levelLoadTime = Time::clock.time;
   activeScene_ = Scene{name, SceneManager::BuildIndexOf(name)};
 
-  sceneJson_ = std::move(*j);
-  nlohmann::json& objects = sceneJson_["objects"];
+  nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
   std::vector<TemplateNode> nodes;
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string where = "/objects/" + std::to_string(i);

@@ -127,7 +127,6 @@ class Engine {
   bool quitRequested_ = false;
   uint64_t resuming_ = 0;       // the routine being resumed right now
   bool stopResuming_ = false;   // it asked to be stopped while running
-  nlohmann::json sceneJson_;    // the active scene's data (compiled field plans point into it)
   bool dispatchDirty_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/FieldCodec.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,15 +76,13 @@ void FixupHandle(const nlohmann::json& j, LoadContext& ctx, std::function<void(G
   std::string path = j.get<std::string>();
   std::string where = ctx.where;
   ctx.fixups.push_back([&ctx, path = std::move(path), where = std::move(where), assign = std::move(assign)] {
-    GameObject* go = ctx.ResolvePath(path);
-    if (!go) {
-      auto saved = ctx.where;
-      ctx.where = where;
+    // Errors of this fix-up (here or in `assign`) name the field it came from.
+    const std::string saved = std::exchange(ctx.where, where);
+    if (GameObject* go = ctx.ResolvePath(path))
+      assign(go);
+    else
       ctx.Error("no object at path '" + path + "'");
-      ctx.where = saved;
-      return;
-    }
-    assign(go);
+    ctx.where = saved;
   });
 }
 

@@ -140,17 +140,12 @@ struct FieldCodec<Handle<T>> {
       return false;
     }
     Handle<T>* target = &out;
-    detail::FixupHandle(j, ctx, [target, &ctx, where = ctx.where](GameObject* go) {
+    detail::FixupHandle(j, ctx, [target, &ctx](GameObject* go) {
       if constexpr (std::is_same_v<T, GameObject>) {
         *target = go;
       } else {
         T* c = go->template GetComponent<T>();
-        if (!c) {
-          auto saved = ctx.where;
-          ctx.where = where;
-          ctx.Error("the object has no component of the field's type");
-          ctx.where = saved;
-        }
+        if (!c) ctx.Error("the object has no component of the field's type");
         *target = c;
       }
     });
