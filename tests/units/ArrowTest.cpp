@@ -110,10 +110,12 @@ TEST_F(ArrowTest, BurstsOnceWhenItTouchesAndFallsBelowTheFloorInOneFrameAndNever
   tank->IsTank = true;
   GameObject* wall = GameObject::Create("Wall");
   BoxCollider* box = wall->AddComponent<BoxCollider>();
-  Arrow* low = MakeArrow(glm::vec3(0.f, 2.f, 0.f));  // below the floor height already
+  Arrow* low = MakeArrow(glm::vec3(0.f, 3.5f, 0.f));
   low->_splashDamage = true;
   engine_->Step();
   tank->lives = 100.f;
+  // In one frame: the contact (fixed step), then its floor test (per frame) with it already below the floor.
+  low->transform()->SetPosition(glm::vec3(0.f, 2.f, 0.f));
   ScriptedRandom draws({4, 4, 4});
   low->OnTriggerEnter(box);
   engine_->Step();  // its floor test runs in this frame too
