@@ -165,9 +165,19 @@ void Character::DelayedAttackStart() { Invoke("StartRunToOpponent", 0.1f); }
 
 void Character::SetStartPos() { _startPosition = transform()->position(); }
 
+bool Character::RunningAlongPath() const {
+  const bool running = _action == &Character::ActionRunningToOpponent || _action == &Character::ActionRunningToCover ||
+                       _action == &Character::ActionRunToDefense;
+  const NavMeshAgent* a = Agent();
+  return running && a && !a->isStopped && (a->hasPath() || a->pathPending());
+}
+
 void Character::CheckStartPos() {
+  // Heights are above the battlefield's floor at 3: a unit above 8 stands on something it cannot leave.
+  constexpr float kStrandedHeight = 8.f;
+  constexpr float kStuckDistance = 0.03f;
   const glm::vec3 p = transform()->position();
-  if (glm::distance(p, _startPosition) < 0.03f || p.y > 8.f) Death();
+  if (p.y > kStrandedHeight || (RunningAlongPath() && glm::distance(p, _startPosition) < kStuckDistance)) Death();
 }
 
 void Character::LateEnableAgent() {

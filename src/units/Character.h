@@ -152,9 +152,14 @@ class Character : public BaseCharacter {
 
   // ---- delayed calls by name ---------------------------------------------------------------------------------------
   void SetStartPos();
+  /// The stuck-spawn guard: kills the unit when it stands above height 8, or when its step runs to an opponent or a
+  /// point along a path and it has moved less than 0.03 since the last sample. A unit standing still on purpose
+  /// (fighting or shooting in place, at its defence point, waiting for an order) is spared.
   void CheckStartPos();
   void LateEnableAgent();
   void PlayParticlesDelayed();
+  /// The current step runs to an opponent or a point and the agent has (or is computing) a path to follow.
+  bool RunningAlongPath() const;
 
   // ---- behaviour steps (values of _action) -------------------------------------------------------------------------
   void ActionNoAction() {}
