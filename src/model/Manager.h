@@ -10,6 +10,8 @@ class Manager {
   static inline bool gameOver = false;
   /// The castle battle is won: only silences the units' ready sounds.
   static inline bool victory = false;
+  /// Enemy units killed (every unit kind's death adds to it); the castle battle's kill missions read it.
+  static inline int enemiesKilled = 0;
 };
 
 }  // namespace tv
