@@ -63,6 +63,5 @@ void TankUnitShared::SetEffect(ParticleSystem* effect, bool on) {
 }
 
 TV_RUN_REPORT(90, "tanks", [] { return std::to_string(TankUnitShared::Started); });
-TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(TankUnitShared::WrecksLeft()); });
 
 }  // namespace tv

@@ -308,6 +308,7 @@ bool NavWorld::RequestTarget(Slot& slot, glm::vec3 target) {
     float nearest[3];
     query_->findNearestPoly(&target.x, &settings_.destinationExtents.x, crowd_->getFilter(0), &ref, nearest);
     if (!ref || !crowd_->requestMoveTarget(slot.crowdIndex, ref, nearest)) return false;
+    ++pathSearches_;
     slot.destination = target;
     slot.hasDestination = true;
     slot.replanQueued = false;
@@ -343,6 +344,12 @@ bool NavWorld::SetDestination(NavAgentId id, glm::vec3 target) {
         return true;
     }
     return RequestTarget(*slot, target);
+}
+
+int NavWorld::replansWaiting() const {
+    int n = 0;
+    for (const Slot& slot : slots_) n += slot.alive && slot.replanQueued ? 1 : 0;
+    return n;
 }
 
 void NavWorld::ServeReplans() {

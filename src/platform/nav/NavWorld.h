@@ -117,6 +117,11 @@ public:
     /// takes `position` as where it stands.
     bool Warp(NavAgentId id, glm::vec3 position);
 
+    /// Path searches asked of the crowd so far (first destinations, changes and queued re-plans).
+    std::uint64_t pathSearches() const { return pathSearches_; }
+    /// Agents whose new destination waits in the re-plan queue.
+    int replansWaiting() const;
+
     /// Advances every agent by `dt` seconds (<= 0 does nothing). Requests made since the last Tick are served here,
     /// the queued re-plans first.
     void Tick(float dt);
@@ -162,6 +167,7 @@ private:
     int capacity_ = 0;
     int liveCount_ = 0;
     std::uint64_t tick_ = 0;
+    std::uint64_t pathSearches_ = 0;
 };
 
 }  // namespace tv
