@@ -10,7 +10,7 @@ class Manager {
   static inline bool gameOver = false;
   /// The castle battle is won: only silences the units' ready sounds.
   static inline bool victory = false;
-  /// Enemy units killed (every unit kind's death adds to it); the castle battle's kill missions read it.
+  /// Enemy units killed since the process started: every unit kind's death raises it.
   static inline int enemiesKilled = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
+#include "units/Arrow.h"
+#include "units/BaseCharacter.h"
 #include "units/TankShell.h"
 
 namespace tv {
@@ -51,7 +53,12 @@ void TankMissileContainer::LaunchMissileCommand(GameObject* sender, Transform* /
   Transform* m = missile->transform();
   m->SetPosition(launch->position());
   m->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-  (void)sender;
+  if (Arrow* arrow = missile->GetComponent<Arrow>()) {
+    arrow->arrowOwner = sender;
+    // The missile fights for the tank that launched it.
+    const BaseCharacter* tank = sender ? sender->GetComponent<BaseCharacter>() : nullptr;
+    if (tank) arrow->IsEnemy = tank->IsEnemy();
+  }
   m->SetParent(nullptr, /*worldPositionStays=*/true);
   if (Rigidbody* body = missile->GetComponent<Rigidbody>())
     body->AddForce(launch->TransformDirection(glm::vec3(0.f, LaunchForceY, LaunchForceZ)), ForceMode::Force);

@@ -28,8 +28,8 @@ class TankMissileContainer : public Component {
   static constexpr float LaunchForceY = -200.f;
   static constexpr float LaunchForceZ = 1700.f;
 
-  /// Launches when the tube is loaded, else does nothing. The missile takes the sender's side and is not hurt by
-  /// the sender; the target plays no part.
+  /// Launches when the tube is loaded, else does nothing. The missile takes the sender's side and does not burst
+  /// on the sender; the target plays no part.
   void LaunchMissileCommand(GameObject* sender, Transform* target);
   void StartActionMissileReady();
   void ActionMissileReady() {}

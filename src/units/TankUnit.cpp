@@ -8,6 +8,7 @@
 #include "model/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
+#include "units/seams/UnitColors.h"
 
 namespace tv {
 
@@ -54,6 +55,10 @@ void TankUnitShared::LeaveWreck(const Transform* at, const Prefab& wreck) {
   const glm::vec3 p = at->position();
   if (wreck) AddWreck(Instantiate(wreck, p, at->rotation()));
   GameFactory::CreateGameObject(ExplosionPath, p);
+}
+
+void TankUnitShared::WearSideColours(GameObject* unit, bool isEnemy) {
+  if (UnitColors* colors = unit->GetComponent<UnitColors>()) colors->IsEnemy = isEnemy;
 }
 
 void TankUnitShared::SetEffect(ParticleSystem* effect, bool on) {

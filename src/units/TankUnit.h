@@ -36,6 +36,8 @@ struct TankUnitShared {
   /// The loud death's sound, and its wreck (when the template has one) and "Game/Explosion4".
   static void Splat(const Transform* at);
   static void LeaveWreck(const Transform* at, const Prefab& wreck);
+  /// An enemy's hull takes the enemy's colours (through the unit's colour component, when it has one).
+  static void WearSideColours(GameObject* unit, bool isEnemy);
   /// Plays or stops a particle effect with its object.
   static void SetEffect(ParticleSystem* effect, bool on);
 
@@ -138,6 +140,7 @@ class TankUnit : public TankUnitShared {
   void MarkArmoured() {
     self().IsTank = true;
     ++Started;
+    WearSideColours(self().gameObject(), self().IsEnemy());
   }
   void TakeStartHeight() {
     _startY = self().transform()->position().y;

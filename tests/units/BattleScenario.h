@@ -51,10 +51,10 @@ struct BattleScenario {
       const int e = i - (perSide - armour.enemyTanks);
       const int m = i - (perSide - armour.playerTanks);
       const float depth = 2.5f * static_cast<float>(rows) + 6.f;
-      GameObject* enemy = e >= 0 ? place(kTanks[e % 5], glm::vec3(-27.f + 6.f * (e % 10), 0.f, 26.f + depth + 9.f * (e / 10)), facingPlayer)
-                                 : place(kEnemy[i % 10], glm::vec3(x, 0.f, 26.f + row), facingPlayer);
-      GameObject* mine = m >= 0 ? place(kTanks[m % 5], glm::vec3(-27.f + 6.f * (m % 10), 0.f, -6.f - depth - 9.f * (m / 10)), facingEnemy)
-                                : place(kPlayer[i % 6], glm::vec3(x, 0.f, -6.f - row), facingEnemy);
+      GameObject* enemy = e >= 0 ? place(kTanks[e % 5], glm::vec3(-27.f + 6.f * (e % 10), 3.f, 26.f + depth + 9.f * (e / 10)), facingPlayer)
+                                 : place(kEnemy[i % 10], glm::vec3(x, 3.f, 26.f + row), facingPlayer);
+      GameObject* mine = m >= 0 ? place(kTanks[m % 5], glm::vec3(-27.f + 6.f * (m % 10), 3.f, -6.f - depth - 9.f * (m / 10)), facingEnemy)
+                                : place(kPlayer[i % 6], glm::vec3(x, 3.f, -6.f - row), facingEnemy);
       if (!enemy || !mine) return false;
       enemy->GetComponent<BaseCharacter>()->SetIsEnemy();
       GameModel::AddEnemyTroop(enemy->transform());
@@ -66,7 +66,7 @@ struct BattleScenario {
       }
     }
     for (int i = 0; i < armour.playerTurrets; ++i) {
-      GameObject* turret = place("Turret", glm::vec3(-24.f + 16.f * i, 0.f, -40.f), facingEnemy);
+      GameObject* turret = place("Turret", glm::vec3(-24.f + 16.f * i, 3.f, -40.f), facingEnemy);
       if (!turret) return false;
       GameModel::AddPlayerTroop(turret->transform());
     }
