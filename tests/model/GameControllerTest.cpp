@@ -7,7 +7,7 @@
 
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
-#include "model/seams/HealingBuffController.h"
+#include "ui/HealingBuffController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

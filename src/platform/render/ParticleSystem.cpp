@@ -145,6 +145,8 @@ TV_COMPONENT(ParticleSystem, Renderer) {
   t.Field("shape", &ParticleSystem::shape);
   t.Field("shapeAngle", &ParticleSystem::shapeAngle);
   t.Field("shapeRadius", &ParticleSystem::shapeRadius);
+  t.Field("emission", &ParticleSystem::emission);
+  t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
   t.Method("Play", &ParticleSystem::PlayAll);
   t.Method("Stop", &ParticleSystem::StopAll);
 }
