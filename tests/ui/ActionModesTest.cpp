@@ -19,7 +19,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/fps/DamageReceiver.h"
 #include "ui/ActionModeReport.h"
+#include "ui/FPSReturnToSpectatorIfDead.h"
 #include "ui/FPSRocket.h"
 #include "ui/HealingBuffController.h"
 #include "ui/LauncherModeController.h"
@@ -331,6 +333,25 @@ TEST_F(ActionModesTest, RocketBurstsOnceBelowTheHeightEvenWhenItsRayHitsAndVanis
   engine.RunSeconds(0.2);
   EXPECT_FALSE(high);
   EXPECT_LE(Count("Explosion2"), 1);  // it went without bursting
+}
+
+TEST_F(ActionModesTest, DeathSendsThePlayerBackOnceAfterASecondWithoutHealthThatRecoveryDoesNotReset) {
+  GameObject* player = GameObject::Create("Player");
+  auto* receiver = player->AddComponent<DamageReceiver>();
+  auto* death = player->AddComponent<FPSReturnToSpectatorIfDead>();
+  death->_damageHandler = receiver;
+  struct Stage {
+    float health;
+    double run;
+    bool returned;
+  } stages[] = {{0.01f, 2.0, false}, {0.f, 0.6, false}, {1.f, 1.0, false}, {0.f, 0.35, false}, {0.f, 0.1, true}};
+  for (const Stage& s : stages) {
+    receiver->health = s.health;
+    engine.RunSeconds(s.run);
+    EXPECT_EQ(death->returned(), s.returned) << "health " << s.health << " for " << s.run << " s";
+  }
+  EXPECT_GT(death->_timer, 1.f);
+  EXPECT_LT(death->_timer, 1.1f);
 }
 
 class HealingTouchTest : public ActionModesTest {
