@@ -15,6 +15,14 @@ namespace tv::app {
 using nlohmann::json;
 
 namespace {
+// [x, y] in pixels, each within float range.
+std::optional<glm::vec2> ScreenPoint(const json& p) {
+  if (!p.is_array() || p.size() != 2) return std::nullopt;
+  const std::optional<float> x = JsonReader::Float(p[0]), y = JsonReader::Float(p[1]);
+  if (!x || !y) return std::nullopt;
+  return glm::vec2(*x, *y);
+}
+
 std::optional<Script> ReadScript(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return error = path + ": cannot open the script", std::nullopt;
@@ -83,19 +91,30 @@ std::optional<Script> ReadScript(const std::string& path, std::string& error) {
       act.kind = ScriptAction::Kind::Press;
       act.object = a["press"].get<std::string>();
     } else if (a.contains("tap")) {
-      const json& p = a["tap"];
-      const bool pair = p.is_array() && p.size() == 2;
-      const std::optional<float> x = pair ? JsonReader::Float(p[0]) : std::nullopt, y = pair ? JsonReader::Float(p[1]) : std::nullopt;
-      if (!x || !y) return fail("\"tap\" needs [x, y] in pixels");
+      const std::optional<glm::vec2> p = ScreenPoint(a["tap"]);
+      if (!p) return fail("\"tap\" needs [x, y] in pixels");
       act.kind = ScriptAction::Kind::Tap;
-      act.point = {*x, *y};
+      act.point = *p;
+    } else if (a.contains("drag")) {
+      const json& d = a["drag"];
+      const bool pair = d.is_array() && d.size() == 2;
+      const std::optional<glm::vec2> from = pair ? ScreenPoint(d[0]) : std::nullopt, to = pair ? ScreenPoint(d[1]) : std::nullopt;
+      if (!from || !to) return fail("\"drag\" needs [[x0, y0], [x1, y1]] in pixels");
+      act.kind = ScriptAction::Kind::Drag;
+      act.point = *from;
+      act.to = *to;
+      for (auto [key, field] : {std::pair{"seconds", &act.seconds}, std::pair{"hold", &act.hold}}) {
+        if (!a.contains(key)) continue;
+        if (!a[key].is_number() || a[key].get<double>() < 0) return fail(std::string("\"") + key + "\" must be seconds >= 0");
+        *field = a[key].get<double>();
+      }
     } else if (a.contains("key")) {
       if (!a["key"].is_string()) return fail("\"key\" needs a key name");
       act.kind = ScriptAction::Kind::Key;
       act.key = KeyCodeFromName(a["key"].get<std::string>());
       if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
     } else {
-      return fail("an action needs \"call\", \"press\", \"tap\" or \"key\"");
+      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\" or \"key\"");
     }
     s.actions.push_back(std::move(act));
   }
@@ -148,7 +167,7 @@ bool CallOn(GameObject* go, const std::string& method, const MethodArg& arg) {
 }
 }  // namespace
 
-void ScriptPlayer::Play(const ScriptAction& a) {
+void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
   const std::string at = script_.file + ": " + a.where + ": ";
   switch (a.kind) {
     case ScriptAction::Kind::Call:
@@ -169,10 +188,38 @@ void ScriptPlayer::Play(const ScriptAction& a) {
       if (!InputFeed::mouseAsTouch()) InputFeed::TouchDown(0, a.point);
       releases_.push_back(a);
       return;
+    case ScriptAction::Kind::Drag:
+      InputFeed::MouseMove(a.point);
+      InputFeed::MouseButton(0, true);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchDown(0, a.point);
+      drags_.push_back({a, unscaledTime});
+      return;
     case ScriptAction::Kind::Key:
       InputFeed::Key(a.key, true);
       releases_.push_back(a);
       return;
+  }
+}
+
+void ScriptPlayer::StepDrags(double unscaledTime) {
+  for (size_t i = 0; i < drags_.size();) {
+    Drag& d = drags_[i];
+    const ScriptAction& a = d.action;
+    const double elapsed = unscaledTime - d.started;
+    if (d.atEnd && elapsed + 1e-9 >= a.seconds + a.hold) {
+      InputFeed::MouseButton(0, false);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchUp(0, a.to);
+      drags_.erase(drags_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (!d.atEnd) {
+      const float t = a.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / a.seconds)) : 1.f;
+      const glm::vec2 p = a.point + (a.to - a.point) * t;
+      InputFeed::MouseMove(p);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchMove(0, p);
+      d.atEnd = t >= 1.f;
+    }
+    ++i;
   }
 }
 
@@ -186,13 +233,14 @@ void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
     }
   }
   releases_.clear();
+  StepDrags(unscaledTime);
   // Every due action plays, in file order.
   for (size_t i = 0; i < script_.actions.size(); ++i) {
     const ScriptAction& a = script_.actions[i];
     if (played_[i] || !(a.frame >= 0 ? frame >= a.frame : unscaledTime + 1e-9 >= a.at)) continue;
     played_[i] = true;
     ++playedCount_;
-    Play(a);
+    Play(a, unscaledTime);
   }
 }
 
