@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
+#include "units/TankUnit.h"
 
 namespace tv {
 
@@ -83,6 +84,7 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   s.hash = f.h;
   s.sounds = GameController::SoundsAtBattleStart < 0 ? 0 : AudioSource::clipsStarted - GameController::SoundsAtBattleStart;
   s.half = PlayerHalf().onOwnHalf;
+  s.wrecks = TankUnitShared::WrecksLeft();
   return s;
 }
 
@@ -127,5 +129,6 @@ TV_RUN_REPORT(90, "half", [] {
   const BattleRunReport::Snapshot s = BattleRunReport::Current();
   return std::to_string(s.half) + "/" + std::to_string(s.player);
 });
+TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 
 }  // namespace tv

@@ -19,6 +19,7 @@ struct BattleRunReport {
     uint64_t hash = 0;    ///< every live unit's kind, side, lives and position, the gold and the stored level
     long sounds = 0;      ///< sound clips started since the battle button (0 before it)
     int half = 0;         ///< live player troops on the player's half of the field
+    int wrecks = 0;       ///< tank wrecks standing on the field
   };
 
   /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).
