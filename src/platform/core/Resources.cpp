@@ -1,5 +1,6 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -94,7 +95,7 @@ void MergeObjectJson(json& base, const json& overrides) {
 namespace {
 
 struct Cache {
-  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // null: missing or malformed
+  std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;  // null: missing or malformed
   std::map<std::string, json, std::less<>> merged;
   std::set<std::string, std::less<>> loading;  // guards base cycles and self-references
 };
@@ -303,14 +304,16 @@ GameObject* BuildNode(const TemplateNode& node, Transform* parent, LoadContext& 
 
 const json* Resources::LoadTemplateJson(std::string_view path) { return LoadMerged(path, 0); }
 
-const Template* Resources::LoadTemplate(std::string_view path) {
+const Template* Resources::LoadTemplate(std::string_view path) { return ShareTemplate(path).get(); }
+
+std::shared_ptr<const Template> Resources::ShareTemplate(std::string_view path) {
   auto& c = cache();
-  if (auto it = c.templates.find(path); it != c.templates.end()) return it->second.get();
+  if (auto it = c.templates.find(path); it != c.templates.end()) return it->second;
   if (c.loading.count(path)) return nullptr;  // referenced from its own fields while compiling: resolved on use
   c.loading.insert(std::string(path));
-  std::unique_ptr<Template> t;
+  std::shared_ptr<Template> t;
   if (const json* merged = LoadMerged(path, 0)) {
-    t = std::make_unique<Template>();
+    t = std::make_shared<Template>();
     t->path = std::string(path);
     t->file = TemplateFile(path);
     t->json = *merged;
@@ -318,13 +321,50 @@ const Template* Resources::LoadTemplate(std::string_view path) {
   }
   c.loading.erase(c.loading.find(path));
   auto [it, _] = c.templates.emplace(std::string(path), std::move(t));
-  return it->second.get();
+  return it->second;
 }
 
 void Resources::ClearCache() {
   auto& c = cache();
   c.templates.clear();
   c.merged.clear();
+}
+
+namespace {
+struct Unloader {
+  int order;
+  std::function<size_t()> unload;
+};
+std::vector<Unloader>& unloaders() {
+  static std::vector<Unloader> list;
+  return list;
+}
+}  // namespace
+
+int Resources::AddUnloader(int order, std::function<size_t()> unload) {
+  auto& list = unloaders();
+  list.push_back({order, std::move(unload)});
+  std::stable_sort(list.begin(), list.end(), [](const Unloader& a, const Unloader& b) { return a.order < b.order; });
+  return static_cast<int>(list.size());
+}
+
+size_t Resources::UnloadUnusedAssets() {
+  auto& c = cache();
+  size_t dropped = 0;
+  for (auto it = c.templates.begin(); it != c.templates.end();) {
+    // Missing templates stay remembered (so they are not reported again); a loaded one the cache alone holds goes.
+    if (it->second && it->second.use_count() == 1) {
+      it = c.templates.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  // The merged JSON is only needed while templates compile: keep what the held templates came from, rebuild the rest.
+  for (auto it = c.merged.begin(); it != c.merged.end();)
+    it = c.templates.count(it->first) ? std::next(it) : c.merged.erase(it);
+  for (const Unloader& u : unloaders()) dropped += u.unload();
+  return dropped;
 }
 
 namespace {
@@ -350,6 +390,10 @@ GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const g
   return Clone(tmpl, parent, &position, &rotation);
 }
 
-Prefab LoadPrefab(std::string_view path) { return Prefab{Resources::LoadTemplate(path), std::string(path)}; }
+Prefab LoadPrefab(std::string_view path) {
+  std::shared_ptr<const Template> held = Resources::ShareTemplate(path);
+  const Template* raw = held.get();
+  return Prefab{raw, std::string(path), std::move(held)};
+}
 
 }  // namespace tv
