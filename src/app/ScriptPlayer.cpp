@@ -79,13 +79,26 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
       if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return fail("\"tap\" needs [x, y] in pixels");
       act.kind = ScriptAction::Kind::Tap;
       act.point = {p[0].get<float>(), p[1].get<float>()};
+    } else if (a.contains("drag")) {
+      const json& d = a["drag"];
+      auto isPoint = [](const json& p) { return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(); };
+      if (!d.is_array() || d.size() != 2 || !isPoint(d[0]) || !isPoint(d[1]))
+        return fail("\"drag\" needs [[x0, y0], [x1, y1]] in pixels");
+      act.kind = ScriptAction::Kind::Drag;
+      act.point = {d[0][0].get<float>(), d[0][1].get<float>()};
+      act.to = {d[1][0].get<float>(), d[1][1].get<float>()};
+      for (auto [key, field] : {std::pair{"seconds", &act.seconds}, std::pair{"hold", &act.hold}}) {
+        if (!a.contains(key)) continue;
+        if (!a[key].is_number() || a[key].get<double>() < 0) return fail(std::string("\"") + key + "\" must be seconds >= 0");
+        *field = a[key].get<double>();
+      }
     } else if (a.contains("key")) {
       if (!a["key"].is_string()) return fail("\"key\" needs a key name");
       act.kind = ScriptAction::Kind::Key;
       act.key = KeyCodeFromName(a["key"].get<std::string>());
       if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
     } else {
-      return fail("an action needs \"call\", \"press\", \"tap\" or \"key\"");
+      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\" or \"key\"");
     }
     s.actions.push_back(std::move(act));
   }
@@ -126,7 +139,7 @@ bool CallOn(GameObject* go, const std::string& method, const MethodArg& arg) {
 }
 }  // namespace
 
-void ScriptPlayer::Play(const ScriptAction& a) {
+void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
   const std::string at = script_.file + ": " + a.where + ": ";
   switch (a.kind) {
     case ScriptAction::Kind::Call:
@@ -147,10 +160,38 @@ void ScriptPlayer::Play(const ScriptAction& a) {
       if (!InputFeed::mouseAsTouch()) InputFeed::TouchDown(0, a.point);
       releases_.push_back(a);
       return;
+    case ScriptAction::Kind::Drag:
+      InputFeed::MouseMove(a.point);
+      InputFeed::MouseButton(0, true);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchDown(0, a.point);
+      drags_.push_back({a, unscaledTime});
+      return;
     case ScriptAction::Kind::Key:
       InputFeed::Key(a.key, true);
       releases_.push_back(a);
       return;
+  }
+}
+
+void ScriptPlayer::StepDrags(double unscaledTime) {
+  for (size_t i = 0; i < drags_.size();) {
+    Drag& d = drags_[i];
+    const ScriptAction& a = d.action;
+    const double elapsed = unscaledTime - d.started;
+    if (d.atEnd && elapsed + 1e-9 >= a.seconds + a.hold) {
+      InputFeed::MouseButton(0, false);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchUp(0, a.to);
+      drags_.erase(drags_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (!d.atEnd) {
+      const float t = a.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / a.seconds)) : 1.f;
+      const glm::vec2 p = a.point + (a.to - a.point) * t;
+      InputFeed::MouseMove(p);
+      if (!InputFeed::mouseAsTouch()) InputFeed::TouchMove(0, p);
+      d.atEnd = t >= 1.f;
+    }
+    ++i;
   }
 }
 
@@ -164,13 +205,14 @@ void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
     }
   }
   releases_.clear();
+  StepDrags(unscaledTime);
   // Every due action plays, in file order.
   for (size_t i = 0; i < script_.actions.size(); ++i) {
     const ScriptAction& a = script_.actions[i];
     if (played_[i] || !(a.frame >= 0 ? frame >= a.frame : unscaledTime + 1e-9 >= a.at)) continue;
     played_[i] = true;
     ++playedCount_;
-    Play(a);
+    Play(a, unscaledTime);
   }
 }
 

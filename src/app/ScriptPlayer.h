@@ -1,6 +1,7 @@
 #pragma once
 // A runner script: stored values to apply before the first scene, and timed actions (press a button, tap the
-// screen, press a key, call a method on a named object) played after the frames whose time reaches them.
+// screen, drag across it, press a key, call a method on a named object) played after the frames whose time reaches
+// them.
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,13 +15,16 @@
 namespace tv::app {
 
 struct ScriptAction {
-  enum class Kind { Call, Press, Tap, Key } kind = Kind::Call;
+  enum class Kind { Call, Press, Tap, Drag, Key } kind = Kind::Call;
   double at = 0;       ///< seconds since the start (unscaled), or
   int frame = -1;      ///< a frame number, when given
   std::string object;  ///< Call: object name or path; Press: object path
   std::string method;  ///< Call
   nlohmann::json arg;  ///< Call: optional argument (int, float, string, bool)
-  glm::vec2 point{0};  ///< Tap: screen pixels, origin bottom-left
+  glm::vec2 point{0};  ///< Tap, Drag (where it starts): screen pixels, origin bottom-left
+  glm::vec2 to{0};     ///< Drag: where it ends
+  double seconds = 0;  ///< Drag: time to move from `point` to `to` (0: one frame)
+  double hold = 0;     ///< Drag: time held at `to` before the release
   KeyCode key = KeyCode::None;
   std::string where;   ///< "/actions/3", for log lines
 };
@@ -42,14 +46,23 @@ class ScriptPlayer {
   explicit ScriptPlayer(Script script) : script_(std::move(script)), played_(script_.actions.size(), false) {}
   /// Called after every frame: releases last frame's taps and keys, then plays every action now due.
   void AfterFrame(double unscaledTime, int frame);
-  bool finished() const { return playedCount_ >= script_.actions.size() && releases_.empty(); }
+  bool finished() const { return playedCount_ >= script_.actions.size() && releases_.empty() && drags_.empty(); }
 
  private:
-  void Play(const ScriptAction& a);
+  // A drag under way: touch 0 and mouse button 0 are down.
+  struct Drag {
+    ScriptAction action;
+    double started = 0;  // unscaled time it went down
+    bool atEnd = false;  // the end point has been fed in an earlier frame
+  };
+  void Play(const ScriptAction& a, double unscaledTime);
+  // Moves every drag on; a drag whose hold is over (and whose end point a frame has seen) is released.
+  void StepDrags(double unscaledTime);
   Script script_;
   std::vector<bool> played_;
   size_t playedCount_ = 0;
   std::vector<ScriptAction> releases_;
+  std::vector<Drag> drags_;
 };
 
 }  // namespace tv::app

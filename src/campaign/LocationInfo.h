@@ -1,6 +1,7 @@
 #pragma once
-// LocationInfo: one campaign location (an enemy kingdom to defeat in a castle battle). Built by the catalogue and,
-// as a fallback, by the castle battle; never changed after it is built. Its completion lives in the prefs store.
+// LocationInfo: one location of the campaign map, the kingdom a castle battle is fought against. A plain record built
+// by the location catalogue (and, as a fallback, by the castle battle); never changed once built. Its one piece of
+// stored progress is the completion flag under the id followed by "COMPLETE".
 #include <string>
 #include <string_view>
 
@@ -8,42 +9,41 @@ namespace tv {
 
 class LocationInfo {
  public:
-  /// The fixed parts of the two stored keys: id + COMPLETE ("0_1COMPLETE"), LOG_COMPLETE + id ("LOG_COMPLETE0_1").
+  /// Fixed part of the completion key: id + COMPLETE ("0_3COMPLETE").
   static constexpr std::string_view COMPLETE = "COMPLETE";
+  /// Fixed part of the once-per-device completion event key: LOG_COMPLETE + id ("LOG_COMPLETE0_3").
   static constexpr std::string_view LOG_COMPLETE = "LOG_COMPLETE";
 
-  /// `uniquePrefsName` is the location id: zone, "_", position in the zone ("0_3").
-  LocationInfo(std::string uniquePrefsName, int backgroundIndex, int playerCastleIndex, int opponentCastleIndex,
+  /// `id` is the zone number, "_", the position in the zone ("0_0" to "3_6"); the indices name the battle
+  /// templates ("Backgrounds/Background" + background index, and so on).
+  LocationInfo(std::string id, int backgroundIndex, int playerCastleIndex, int opponentCastleIndex,
                int starsToUnlock, std::string missionText, int playerAvailableUnitTypes, int playerStartGold,
                bool showUnitActionsDarkBackground, int opponentStartGold);
-  /// As above with the enemy's start gold 100.
-  LocationInfo(std::string uniquePrefsName, int backgroundIndex, int playerCastleIndex, int opponentCastleIndex,
+  /// The enemy starts with 100 gold.
+  LocationInfo(std::string id, int backgroundIndex, int playerCastleIndex, int opponentCastleIndex,
                int starsToUnlock, std::string missionText, int playerAvailableUnitTypes, int playerStartGold,
                bool showUnitActionsDarkBackground);
 
-  /// Number of the battlefield template ("Backgrounds/Background" + it).
   int BackgroundIndex() const { return _backgroundIndex; }
-  /// Number of the player's castle template ("PlayerCastles/PlayerCastle" + it).
   int PlayerCastleIndex() const { return _playerCastleIndex; }
-  /// Number of the enemy castle template ("EnemyCastles/EnemyCastle" + it).
   int OpponentCastleIndex() const { return _opponentCastleIndex; }
-  /// Stars needed in the location's own zone before it opens.
+  /// Stars of the location's own zone needed before it opens.
   int StarsToUnlock() const { return _starsToUnlock; }
-  /// The mission title of the map's objective panel (English, not localized).
+  /// The map's objective title (English, shown as it stands).
   const std::string& MissionText() const { return _missionText; }
-  /// How many of the player's unit types the battle offers (the first N unit buttons).
+  /// The battle offers the player's first N unit kinds.
   int PlayerAvailableUnitTypes() const { return _playerAvailableUnitTypes; }
-  /// Kept in the record; no battle reads it.
+  /// Kept in the record; neither battle reads it.
   int PlayerStartGold() const { return _playerStartGold; }
-  /// A dark backdrop behind the unit order buttons in the battle.
+  /// The battle puts a dark backdrop behind the unit order buttons.
   bool ShowUnitActionsDarkBackground() const { return _showUnitActionsDarkBackground; }
-  /// Kept in the record; no battle reads it.
+  /// Kept in the record; neither battle reads it.
   int OpponentStartGold() const { return _opponentStartGold; }
 
-  /// The stored flag id + "COMPLETE"; false while absent. Read afresh on every call.
+  /// The stored completion flag; reads false while the key is absent. Read and written at every access.
   bool IsCompleted() const;
   void SetIsCompleted(bool value) const;
-  /// Logs "Completed " + id once per device: the event goes out before "LOG_COMPLETE" + id is stored.
+  /// Logs the usage event "Completed " + id the first time on this device, then stores that it did.
   void OnLogLevelComplete() const;
 
  private:

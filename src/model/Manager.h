@@ -10,6 +10,8 @@ class Manager {
   static inline bool gameOver = false;
   /// The castle battle is won: only silences the units' ready sounds.
   static inline bool victory = false;
+  /// Enemy units killed since the process started: every unit kind's death raises it.
+  static inline int enemiesKilled = 0;
 };
 
 }  // namespace tv

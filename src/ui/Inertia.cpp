@@ -1,12 +1,15 @@
 #include "ui/Inertia.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include <glm/common.hpp>
 
 #include "model/GameModel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/RunReport.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -202,5 +205,13 @@ void Inertia::ActionMove(glm::vec3 cam) {
   const float t = Clamp01(1.f - (height - floor) / kPitchSpan);
   transform()->SetLocalEulerAngles({kPitchHigh + kPitchRange * t, 0.f, 0.f});
 }
+
+// The battle camera's world x at the end of the run, one decimal ("-" without a battle camera).
+TV_RUN_REPORT(100, "camera", [] {
+  if (!Inertia::Instance) return std::string("-");
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", Inertia::Instance->transform()->position().x);
+  return std::string(buf);
+});
 
 }  // namespace tv

@@ -1,11 +1,11 @@
 #include "ui/UnitActionsButtons.h"
 
+#include "campaign/LocationInfo.h"
 #include "model/GameModel.h"
 #include "model/GameSounds.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/seams/LocationInfo.h"
 
 namespace tv {
 

@@ -88,6 +88,44 @@ TEST_F(Runner, ScriptPrefsReachTheFileOfACleanRun) {
   ASSERT_TRUE(std::filesystem::exists(prefs));
 }
 
+// The value of `name=` on the run line, or "" when it is missing.
+std::string RunField(const std::string& out, const std::string& name) {
+  const size_t line = out.rfind("run: ");
+  if (line == std::string::npos) return "";
+  const size_t at = out.find(" " + name + "=", line);
+  if (at == std::string::npos) return "";
+  const size_t from = at + name.size() + 2;
+  return out.substr(from, out.find_first_of(" \n", from) - from);
+}
+
+// A battle of the shipped "Game" scene with a drag across the middle of the field once it runs.
+class BattleRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string actions = R"({"at": 0.45, "call": "CharacterManager", "method": "OnSelectUnit", "arg": 0},)";
+    for (int i = 0; i < 10; ++i)
+      actions += R"({"at": 0.)" + std::to_string(50 + i) + R"(, "call": "CharacterManager", "method": "SpawnCharacter", "arg": "FormationButtons/Point )" +
+                 std::to_string(55 + 14 * i) + R"("},)";
+    dir.Write("drag.json", R"({"prefs": {"LEVEL": 3}, "actions": [)" + actions +
+                               R"({"at": 1.0, "call": "GameController", "method": "OnBattlePlay"},
+                                  {"at": 2.0, "drag": [[900, 360], [500, 360]], "seconds": 0.5, "hold": 0.1}]})");
+  }
+  Result Run(double seconds) const {
+    return RunTorvaline("--headless --scene Game --seed 1 --seconds " + std::to_string(seconds) + " --script " +
+                        (dir.root() / "drag.json").string());
+  }
+  tv::test::TempAssets dir;
+};
+
+TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCamera) {
+  const Result before = Run(1.9), during = Run(2.6);
+  ASSERT_EQ(before.code, 0) << before.out;
+  ASSERT_EQ(during.code, 0) << during.out;
+  EXPECT_EQ(RunField(before.out, "camera"), "0.0") << before.out;
+  // Dragged leftwards, the camera moves against the finger, to the right.
+  EXPECT_GT(std::stof(RunField(during.out, "camera")), 20.f) << during.out;
+}
+
 }  // namespace
 
 namespace {

@@ -54,7 +54,7 @@ TEST(CameraAspect, BattleSceneRigPlacesTheMainCameraBehindThePlayersLines) {
   engine.Step();
   Camera* camera = Camera::main();
   ASSERT_NE(camera, nullptr);
-  EXPECT_NEAR(glm::distance(camera->transform()->position(), glm::vec3(0, 28, -38)), 0.f, 1e-3f);
+  EXPECT_NEAR(glm::distance(camera->transform()->position(), glm::vec3(0, 31, -38)), 0.f, 1e-3f);  // 28 above the ground at 3
   ASSERT_TRUE(Inertia::Instance);
   EXPECT_EQ(Inertia::Instance->transform(), camera->transform());
   EXPECT_TRUE(Inertia::Instance->refObject);

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/LocationInfo.h"
 #include "model/GameModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/seams/LocationInfo.h"
 
 namespace tv {
 namespace {
@@ -83,8 +83,7 @@ TEST_F(UnitActionsButtonsTest, TheDarkBackdropShowsOnlyWhenTheLocationAsksForIt)
   for (const auto& c : cases) {
     GameModel::LocationInfo = nullptr;
     if (c.hasLocation) {
-      GameModel::LocationInfo = std::make_shared<LocationInfo>();
-      GameModel::LocationInfo->_showUnitActionsDarkBackground = c.asks;
+      GameModel::LocationInfo = std::make_shared<LocationInfo>("1_3", 15, 0, 15, 2, "Mission", 6, 300, c.asks);
     }
     auto* b = GameObject::Create("More")->AddComponent<UnitActionsButtons>();
     b->_showUnitActionsBackground = GameObject::Create("Backdrop");

@@ -33,10 +33,10 @@ struct BattleScenario {
       if (!e || !p) return false;
       const float x = -29.f + 2.f * static_cast<float>(i % 30);
       const float row = 2.5f * static_cast<float>(i / 30);
-      GameObject* enemy = Instantiate(e, glm::vec3(x, 0.f, 26.f + row), EulerToQuat(glm::vec3(0.f, 180.f, 0.f)));
+      GameObject* enemy = Instantiate(e, glm::vec3(x, 3.f, 26.f + row), EulerToQuat(glm::vec3(0.f, 180.f, 0.f)));
       enemy->GetComponent<Character>()->SetIsEnemy();
       GameModel::AddEnemyTroop(enemy->transform());
-      GameObject* mine = Instantiate(p, glm::vec3(x, 0.f, -6.f - row), glm::quat(1.f, 0.f, 0.f, 0.f));
+      GameObject* mine = Instantiate(p, glm::vec3(x, 3.f, -6.f - row), glm::quat(1.f, 0.f, 0.f, 0.f));
       if (kAlly[i % 6]) {
         mine->GetComponent<Character>()->SetIsAlly();
         GameModel::AddAllyTroop(mine->transform());

@@ -7,7 +7,7 @@
 #include "UnitTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "units/seams/CrouchCover.h"
+#include "units/CrouchCover.h"
 
 namespace tv {
 namespace {
@@ -90,19 +90,51 @@ TEST_F(CharacterTest, AUnitDiesOnceHoweverManyWaysItsEndComes) {
   EXPECT_EQ(GameModel::AllyAllUnits.size(), 1u);
 }
 
-TEST_F(CharacterTest, StuckSpawnGuardKillsEnemiesAndAlliesButNotPlacedUnits) {
-  Character* enemy = test::MakeInfantry(Side::Enemy, glm::vec3(-20.f, 0.f, 0.f));
-  Character* ally = test::MakeInfantry(Side::Ally, glm::vec3(0.f, 0.f, 20.f));
-  Character* placed = test::MakeInfantry(Side::Player, glm::vec3(20.f, 0.f, 0.f));
-  Handle<Character> e(enemy), a(ally), p(placed);
-  engine_->RunSeconds(1.9);
-  EXPECT_TRUE(e && a);
-  engine_->RunSeconds(0.2);  // the check at 2 s: nobody had an order, nobody moved
-  EXPECT_FALSE(e);
-  EXPECT_FALSE(a);
-  EXPECT_TRUE(p);
-  EXPECT_TRUE(GameModel::EnemyTroops.empty());
-  EXPECT_EQ(GameModel::AllyAllUnits.size(), 1u);
+TEST_F(CharacterTest, StuckSpawnGuardKillsOnlyUnitsThatAreStuckOrStranded) {
+  enum class Order { None, Attack, Defend };
+  struct Case {
+    const char* what;
+    Side side;
+    Order order;
+    float speed;      // the unit's top speed (0: it cannot leave its spot)
+    float reach;      // its attack reach; the opponent stands 40 away, beyond a defender's watch
+    float height;     // how far above the ground it stands
+    bool dies;        // at the check 2 s after start-up
+  };
+  const Case cases[] = {
+      {"running to an opponent and stuck", Side::Enemy, Order::Attack, 0.f, 2.f, 0.f, true},
+      {"an ally running and stuck", Side::Ally, Order::Attack, 0.f, 2.f, 0.f, true},
+      {"running and moving", Side::Enemy, Order::Attack, 3.f, 2.f, 0.f, false},
+      {"shooting from where it spawned", Side::Enemy, Order::Attack, 0.f, 50.f, 0.f, false},
+      {"standing at its defence point", Side::Enemy, Order::Defend, 0.f, 2.f, 0.f, false},
+      {"waiting for an order", Side::Enemy, Order::None, 0.f, 2.f, 0.f, false},
+      {"stranded above height 8", Side::Enemy, Order::None, 0.f, 2.f, 9.f, true},
+      {"a placed unit is never checked", Side::Player, Order::Attack, 0.f, 2.f, 9.f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Character* unit = test::MakeInfantry(c.side, glm::vec3(0.f, c.height, 0.f), c.reach);
+    unit->GetComponent<NavMeshAgent>()->speed = c.speed;
+    unit->defenseRange = 0.f;  // defends where it stands
+    unit->defensePos = glm::vec3(0.f);
+    Character* opponent = test::MakeInfantry(c.side == Side::Enemy ? Side::Player : Side::Enemy, glm::vec3(0.f, 0.f, 40.f));
+    opponent->GetComponent<NavMeshAgent>()->speed = 0.f;
+    opponent->lives = 1e6f;
+    Handle<Character> h(unit);
+    engine_->Step();
+    if (c.order == Order::Attack) {
+      GameModel::OnPlayerSelectAttackInvoke();
+      GameModel::OnOpponentSelectAttackInvoke();
+    } else if (c.order == Order::Defend) {
+      GameModel::OnPlayerSelectDefenseInvoke();
+      GameModel::OnOpponentSelectDefenseInvoke();
+    }
+    engine_->RunSeconds(1.9);
+    ASSERT_TRUE(h) << "died before the check";
+    engine_->RunSeconds(0.2);
+    EXPECT_EQ(!h, c.dies);
+    NewWorld();
+  }
 }
 
 TEST_F(CharacterTest, OpponentsCloseInFightAndTheLoserLeavesEveryList) {

@@ -97,6 +97,7 @@ void Engine::Step(double unscaledDelta) {
   c.time += c.deltaTime;
 
   InputFeed::BeginFrame();                        // 1. input
+  for (auto& s : systems_) s->AfterInput();       //    network: received messages are dispatched
   RunStarts();                                    // 2. Start of new components, in creation order
   RunFixedSteps();                                // 3. FixedUpdate + systems' FixedStep (physics, contacts)
   Dispatch(&Component::Update);                   // 4. Update
@@ -115,6 +116,7 @@ void Engine::Step(double unscaledDelta) {
   if (renderHook) renderHook();                   // 11. render
   CollectGarbage();
   PlayerPrefs::FlushIfDirty();
+  for (auto& s : systems_) s->FrameEnd();         //    network: the frame's messages are sent
   if (frameHook) frameHook();
 }
 
