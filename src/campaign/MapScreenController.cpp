@@ -171,16 +171,13 @@ void MapScreenController::MoveSelectCircle(const GameObject* button) {
 
 void MapScreenController::UpdateZone() { SetZone(_activeZoneIndex); }
 
-void MapScreenController::OnButtonNextZone() {
-  _activeZoneIndex = _activeZoneIndex >= kLastZone ? 0 : _activeZoneIndex + 1;
-  SetFade(true, "FadeInBlack");
-  Invoke("UpdateZone", 0.1f);
-  Invoke("StopFade", 0.4f);
-  PlaySelect();
-}
+void MapScreenController::OnButtonNextZone() { StepZone(_activeZoneIndex >= kLastZone ? 0 : _activeZoneIndex + 1); }
 
-void MapScreenController::OnButtonPreviousZone() {
-  _activeZoneIndex = _activeZoneIndex <= 0 ? kLastZone : _activeZoneIndex - 1;
+void MapScreenController::OnButtonPreviousZone() { StepZone(_activeZoneIndex <= 0 ? kLastZone : _activeZoneIndex - 1); }
+
+// The index changes at once; the zone object follows under the fade. Locked zones can be viewed too.
+void MapScreenController::StepZone(int zone) {
+  _activeZoneIndex = zone;
   SetFade(true, "FadeInBlack");
   Invoke("UpdateZone", 0.1f);
   Invoke("StopFade", 0.4f);

@@ -89,6 +89,7 @@ class MapScreenController : public Component {
   void Update() override;
 
  private:
+  void StepZone(int zone);
   void Select(int zone, int index);
   void ShowZoneUnlockedNotice();
   void PlaySelect() const;
