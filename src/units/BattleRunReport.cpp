@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
+#include "units/TankUnit.h"
 
 namespace tv {
 
@@ -79,6 +80,7 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   f.Add(GameModel::Gold);
   f.Add(GameModel::Level());
   s.hash = f.h;
+  s.wrecks = TankUnitShared::WrecksLeft();
   return s;
 }
 
@@ -102,5 +104,6 @@ TV_RUN_REPORT(40, "result", [] { return std::string(BattleRunReport::Name(Battle
 TV_RUN_REPORT(50, "player", [] { return std::to_string(BattleRunReport::Current().player); });
 TV_RUN_REPORT(60, "enemy", [] { return std::to_string(BattleRunReport::Current().enemy); });
 TV_RUN_REPORT(70, "hash", [] { return Hex(BattleRunReport::Current().hash); });
+TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 
 }  // namespace tv

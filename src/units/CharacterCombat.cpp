@@ -4,12 +4,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/fps/DamageReceiver.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/CatchUpFactors.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
+#include "units/FPSPlayer.h"
 #include "units/archer.h"
-#include "units/seams/FPSPlayer.h"
 
 namespace tv {
 
@@ -121,7 +122,8 @@ void Character::HitCurrentTarget(bool fromCover) {
   }
   if (_targetIsFpsPlayer) {
     if (FPSPlayer* player = FPSPlayer::Instance.get())
-      player->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
+      if (DamageReceiver* receiver = player->_damageHandler.get())
+        receiver->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
   }
 }
 

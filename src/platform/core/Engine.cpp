@@ -432,17 +432,23 @@ bool Engine::PerformSceneLoad(const std::string& name) {
     Debug::LogError(file + ": /objects: a scene needs a list of objects; staying in the current scene");
     return false;
   }
+  // Compiled before the current scene goes, so that a scene that cannot be read leaves it in place.
+  nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
+  std::vector<TemplateNode> nodes;
+  try {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const std::string where = "/objects/" + std::to_string(i);
+      ExpandTemplates(objects[i], file, where);
+      nodes.push_back(CompileNode(objects[i], file, where));
+    }
+  } catch (const std::exception& e) {  // nothing in a data file may stop the game
+    Debug::LogError(file + ": " + e.what() + "; staying in the current scene");
+    return false;
+  }
   UnloadScene(true);
   Time::clock.levelLoadTime = Time::clock.time;
   activeScene_ = Scene{name, SceneManager::BuildIndexOf(name)};
 
-  nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
-  std::vector<TemplateNode> nodes;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const std::string where = "/objects/" + std::to_string(i);
-    ExpandTemplates(objects[i], file, where);
-    nodes.push_back(CompileNode(objects[i], file, where));
-  }
   LoadContext ctx;
   ctx.file = file;
   ctx.roots = RootObjects();  // keep-alive objects can be referred to as well
