@@ -152,13 +152,22 @@ class BattleRunner : public ::testing::Test {
   tv::test::TempAssets dir;
 };
 
-TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCamera) {
-  const Result before = Run(1.9), during = Run(2.6);
-  ASSERT_EQ(before.code, 0) << before.out;
-  ASSERT_EQ(during.code, 0) << during.out;
-  EXPECT_EQ(RunField(before.out, "camera"), "0.0") << before.out;
-  // Dragged leftwards, the camera moves against the finger, to the right.
-  EXPECT_GT(std::stof(RunField(during.out, "camera")), 20.f) << during.out;
+TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
+  // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.
+  const double at[] = {1.9, 2.6, 3.2, 3.7};
+  float x[4];
+  for (int i = 0; i < 4; ++i) {
+    const Result r = Run(at[i]);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string camera = RunField(r.out, "camera");
+    ASSERT_FALSE(camera.empty()) << r.out;
+    x[i] = std::stof(camera);
+  }
+  EXPECT_EQ(x[0], 0.f);
+  // Dragged leftwards, the camera moves against the finger, to the right, and keeps going once let go.
+  EXPECT_GT(x[1], 20.f);
+  EXPECT_GT(x[2], x[1]);
+  EXPECT_GT(x[3], x[2]) << "half a second later the glide still carries it";
 }
 
 }  // namespace
