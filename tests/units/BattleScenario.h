@@ -16,15 +16,24 @@
 namespace tv::test {
 
 struct BattleScenario {
+  /// Changes a unit after it is made and before it starts (`index` counts the units of its side).
+  using Tweak = void (*)(Character& unit, int index);
+
   /// Loads "Game", places `units` fighting units and orders both sides to attack. False when the scene or a
-  /// template is missing.
-  static bool Build(Engine& engine, int units) {
-    if (!engine.LoadSceneNow("Game")) return false;
-    engine.Step();
+  /// template is missing. Every unit goes through `tweak` (when given) before its first frame.
+  static bool Build(Engine& engine, int units, Tweak tweak = nullptr) {
     // The enemy's infantry pool; the player's riflemen, rifles and brawlers; the allies' rifles and shotguns.
     static const char* kEnemy[] = {"TerrorPistolA", "TerrorSVD", "TerrorAK47", "TerrorAK47", "TerrorMP5K",
                                    "TerrorMAC10", "TerrorAKSU", "TerrorShotgunA", "TerrorShotgunB", "TerrorM249"};
     static const char* kPlayer[] = {"Rifleman", "ArmyM4", "UnarmedKnight", "ArmyM4", "ArmyShotgunB", "Rifleman"};
+    return Build(engine, units, kEnemy, kPlayer, tweak);
+  }
+
+  /// As above with the given kinds, taken in turn; the player's side's 4th and 5th of every 6 are allies.
+  static bool Build(Engine& engine, int units, const char* const (&kEnemy)[10], const char* const (&kPlayer)[6],
+                    Tweak tweak) {
+    if (!engine.LoadSceneNow("Game")) return false;
+    engine.Step();
     static const bool kAlly[] = {false, false, false, true, true, false};
     const int perSide = units / 2;
     for (int i = 0; i < perSide; ++i) {
@@ -42,6 +51,10 @@ struct BattleScenario {
         GameModel::AddAllyTroop(mine->transform());
       } else {
         GameModel::AddPlayerTroop(mine->transform());
+      }
+      if (tweak) {
+        tweak(*enemy->GetComponent<Character>(), i);
+        tweak(*mine->GetComponent<Character>(), i);
       }
     }
     engine.Step();  // the units start
