@@ -41,11 +41,10 @@ void BM_ProjectileBattleFrame(benchmark::State& state) {
   GameModel::CharactersCanDie = false;
   {
     Engine engine;
-    static const char* const kEnemy[10] = {"TerrorPistolA", "TerrorSVD", "TerrorAK47", "TerrorAK47", "TerrorMP5K",
-                                           "TerrorMAC10", "TerrorAKSU", "TerrorShotgunA", "TerrorShotgunB",
-                                           "TerrorM249"};
-    static const char* const kPlayer[6] = {"Rifleman", "ArmyM4", "ArmyShotgunB", "ArmyM4", "ArmyShotgunB", "Bot"};
-    if (!test::BattleScenario::Build(engine, n, kEnemy, kPlayer, &Ranged)) {
+    // The reference's brawlers become rocket robots: every unit is ranged.
+    static constexpr test::BattleScenario::PlayerKinds kPlayer = {"Rifleman",     "ArmyM4", "Bot",
+                                                                  "ArmyM4",       "ArmyShotgunB", "Rifleman"};
+    if (!test::BattleScenario::Build(engine, n, {}, test::BattleScenario::kEnemy, kPlayer, &Ranged)) {
       state.SkipWithError("the Game scene or a unit template is missing");
       return;
     }

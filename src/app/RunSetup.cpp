@@ -1,5 +1,7 @@
 #include "app/RunSetup.h"
 
+#include "app/NetStart.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,6 +29,20 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     if (!std::filesystem::is_directory(options.assets)) return Fail("--assets: no folder '" + options.assets + "'");
     Assets::SetRoot(options.assets);
   }
+  if (!options.screenshot.empty()) {
+    const std::filesystem::path shot(options.screenshot);
+    const std::filesystem::path folder = shot.parent_path().empty() ? "." : shot.parent_path();
+    if (std::filesystem::is_directory(shot)) return Fail("--screenshot: '" + options.screenshot + "' is a folder");
+    if (!std::filesystem::is_directory(folder))
+      return Fail("--screenshot: no folder '" + folder.string() + "' to write '" + options.screenshot + "' in");
+  }
+  std::optional<std::filesystem::path> prefsFile;
+  if (!options.prefs.empty())
+    prefsFile = options.prefs;
+  else if (userPrefsByDefault)
+    prefsFile = PlayerPrefs::DefaultPath();
+  if (prefsFile)
+    if (std::string problem = PlayerPrefs::CheckPath(*prefsFile); !problem.empty()) return Fail(problem);
   std::optional<Script> loaded;
   if (!options.script.empty()) {
     std::string error;
@@ -35,8 +51,10 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
   }
   std::string scene = options.scene;
   if (scene.empty()) {
+    LogCapture quiet;  // a broken build list is reported by the one line below
     const auto& list = SceneManager::BuildList();
-    if (list.empty()) return Fail("scenes/build.json lists no scene to start in");
+    if (list.empty())
+      return Fail(quiet.lines().empty() ? "scenes/build.json lists no scene to start in" : quiet.lines().front().text);
     scene = list.front();
   }
   if (!SceneManager::Exists(scene)) return Fail("no scene '" + scene + "' (looked in " + (Assets::Root() / "scenes").string() + ")");
@@ -54,10 +72,7 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
   config.maxFrameDelta = std::max(config.maxFrameDelta, options.dt);  // a long --dt is what was asked: not capped
   config.seed = options.seed;
   config.assets = options.assets;
-  if (!options.prefs.empty())
-    config.prefsFile = options.prefs;
-  else if (userPrefsByDefault)
-    config.prefsFile = PlayerPrefs::DefaultPath();
+  config.prefsFile = prefsFile;
   engine = std::make_unique<Engine>(config);
   Screen::SetSize(options.width, options.height);
   if (loaded) {
@@ -70,15 +85,22 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     engine.reset();
     return Fail("scene '" + scene + "' could not be loaded");
   }
+  if (int code = StartNetwork(*engine, options); code != 0) {
+    engine.reset();
+    return code;
+  }
   return 0;
 }
 
 void RunToEnd(Engine& engine, const Options& options, int defaultFrames) {
   const int maxFrames = options.frames.value_or(options.seconds ? -1 : defaultFrames);
+  FramePacer pacer(options);
   while (!engine.quitRequested()) {
     if (maxFrames >= 0 && Time::frameCount() >= maxFrames) break;
     if (options.seconds && Time::unscaledTime() + 1e-9 >= *options.seconds) break;
+    if (options.networked() && NetworkEnded()) break;  // the run ends with its session
     engine.Step();
+    pacer.AfterFrame();
   }
 }
 

@@ -11,6 +11,8 @@ namespace tv {
 class Inertia;
 class MoveCamera;
 class HealingBuffController;
+class FpsTouchInterface;
+class FpsInterfaceManager;
 
 class GameController : public Component {
  public:
@@ -28,10 +30,15 @@ class GameController : public Component {
   Handle<GameObject> _rocketMode;
   /// A point near the middle of the battlefield (units measure their death distance from it).
   Handle<GameObject> CameraCenter;
+  /// The engine's count of started sound clips when the last battle button started a battle; -1 before any.
+  static inline long SoundsAtBattleStart = -1;
   /// The first-person player while that mode runs.
   Handle<GameObject> PlayerFPS;
   /// The first-person touch interface while that mode runs.
   Handle<GameObject> _rootUI;
+  /// The first-person touch interface and interface manager, found on `_rootUI`.
+  Handle<FpsTouchInterface> _mobileFPSUI;
+  Handle<FpsInterfaceManager> _fpsUImanager;
   /// Where the first-person player is created.
   Handle<Transform> _fpsWeaponStart;
   /// The pickups field of the first-person mode.
@@ -77,6 +84,7 @@ class GameController : public Component {
   /// Seconds of battle time on the game clock since the battle button.
   float gameTime() const { return _gameTime; }
 
+
   /// The defeat steps.
   void SetYouLost();
   /// Carries the "Music" object across, then loads "Game" again (at the end of the frame).
@@ -106,9 +114,11 @@ class GameController : public Component {
   void SetCameraControls(bool enabled);
   void StartFirstPersonMode();
   void StartAimMode(PremiumModes mode);
+  void HandOverToTouchInterface();
 
   Step _action = nullptr;
   float _gameTime = 0.f;
+
   bool _game1secPassed = false;
 
  public:

@@ -1,15 +1,18 @@
 // Character: the choice made when an attack starts, the standing attack with its per-frame damage, the grenade
 // throw, reloading and the attack animation steps.
 #include "model/GameModel.h"
+#include "platform/anim/Animation.h"
+#include "model/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/fps/DamageReceiver.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/CatchUpFactors.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
+#include "units/FPSPlayer.h"
 #include "units/archer.h"
-#include "units/seams/FPSPlayer.h"
 
 namespace tv {
 
@@ -97,6 +100,7 @@ void Character::CrouchAttackAnimationAction() {
 }
 
 void Character::NextAttackAnimation() {
+  if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlayAttackSound(_attackSoundsGroupA, _attackSoundsPitch);
   if (!_attackingAnimNames.empty())
     ATTACKING = _attackingAnimNames[Random::Range(0, static_cast<int>(_attackingAnimNames.size()))];
   ++_attackCount;
@@ -121,7 +125,8 @@ void Character::HitCurrentTarget(bool fromCover) {
   }
   if (_targetIsFpsPlayer) {
     if (FPSPlayer* player = FPSPlayer::Instance.get())
-      player->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
+      if (DamageReceiver* receiver = player->_damageHandler.get())
+        receiver->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
   }
 }
 
@@ -161,9 +166,18 @@ void Character::ActionThrowGrenade() {
 void Character::StartReloading() {
   unitnav::Stop(Agent());
   AmmoCurrent = AmmoMaxCount;
+  if (!HasReloadClip()) {
+    StartRunToOpponent();
+    return;
+  }
   _animationAction = &Character::ActionAnimationReloading;
   PlayClip(_isCrouching ? CROUCH_RELOAD : RELOAD);
   _action = &Character::ActionReloading;
+}
+
+bool Character::HasReloadClip() const {
+  const Animation* clips = _animation.get();
+  return clips && clips->HasClip(_isCrouching ? CROUCH_RELOAD : RELOAD);
 }
 
 void Character::ActionReloading() {

@@ -11,9 +11,9 @@
 #include "model/Manager.h"
 #include "units/Character.h"
 #include "units/CombatStats.h"
+#include "units/FPSPlayer.h"
 #include "units/seams/EnemySpawner.h"
 #include "units/seams/HUDFPS.h"
-#include "units/seams/FPSPlayer.h"
 
 namespace tv::test {
 
