@@ -2,35 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "support/RunTorvaline.h"
 #include "support/TempAssets.h"
 
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(TORVALINE_TEST_FIXTURES) / "bad-input";
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result RunTorvaline(const std::string& args) {
-  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
-  std::string cmd = std::string(dir ? dir : ".") + "/torvaline " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = tv::test::ProgramResult;
+using tv::test::RunTorvaline;
 
 class Runner : public ::testing::Test {
  protected:
