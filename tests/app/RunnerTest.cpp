@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TempAssets.h"
 
@@ -159,6 +162,35 @@ TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCamera) {
   EXPECT_EQ(RunField(before.out, "camera"), "0.0") << before.out;
   // Dragged leftwards, the camera moves against the finger, to the right.
   EXPECT_GT(std::stof(RunField(during.out, "camera")), 20.f) << during.out;
+}
+
+// The shipped action-mode battle: every mode entered, aimed and used; without the mode buttons nothing of theirs
+// happens. The same script and seed give the same line.
+TEST(ActionModesRunner, EveryModeHurtsOrHealsAndTheRunRepeatsOnlyWithTheModeButtons) {
+  const std::filesystem::path script = std::filesystem::path(TORVALINE_SOURCE_ASSETS) / "scripts" / "action_modes.json";
+  const std::string flags = "--headless --scene Game --seconds 240 --seed 1 --script ";
+  const Result first = RunTorvaline(flags + script.string()), second = RunTorvaline(flags + script.string());
+  ASSERT_EQ(first.code, 0) << first.out;
+  const std::string result = RunField(first.out, "result");
+  EXPECT_TRUE(result == "victory" || result == "defeat") << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "hurt")), 0) << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "healed")), 0) << first.out;
+  EXPECT_EQ(RunField(first.out, "mode"), "none");
+  EXPECT_EQ(first.out.substr(first.out.rfind("run:")), second.out.substr(second.out.rfind("run:")));
+
+  // The same actions without the calls that enter the modes.
+  std::ifstream in(script);
+  nlohmann::json j = nlohmann::json::parse(in);
+  auto& actions = j["actions"];
+  actions.erase(std::remove_if(actions.begin(), actions.end(),
+                               [](const nlohmann::json& a) { return a.value("method", "") == "OnButtonPremiumMode"; }),
+                actions.end());
+  tv::test::TempAssets dir;
+  dir.Write("plain.json", j.dump());
+  const Result plain = RunTorvaline(flags + (dir.root() / "plain.json").string());
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(RunField(plain.out, "hurt"), "0") << plain.out;
+  EXPECT_EQ(RunField(plain.out, "healed"), "0") << plain.out;
 }
 
 }  // namespace
