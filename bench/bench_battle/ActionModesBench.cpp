@@ -5,32 +5,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/GameModel.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "WarmBattle.h"
 #include "platform/core/Resources.h"
 #include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsWeapon.h"
-#include "units/BattleScenario.h"
 
 namespace tv {
 namespace {
-
-constexpr double kWarmUpSeconds = 10.0;
 
 // One iteration is one frame of the battle of BM_FormationBattleFrame with the first-person soldier in it: it
 // walks up the field turning slowly and fires whenever its pistol is ready, reloading from a reserve that never
 // runs dry.
 void BM_FirstPersonBattleFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  LogCapture quiet;
-  GameModel::CharactersCanDie = false;
+  bench::WarmBattle battle(state, n);
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
-    Engine engine;
-    if (!test::BattleScenario::Build(engine, n)) {
-      state.SkipWithError("the Game scene or a unit template is missing");
-      return;
-    }
     GameObject* player = Instantiate(Resources::LoadTemplate("Game/AdvancedPlayerMobile"), glm::vec3(0.f, 3.f, -20.f),
                                      glm::quat(1.f, 0.f, 0.f, 0.f));
     if (!player) {
@@ -40,7 +31,7 @@ void BM_FirstPersonBattleFrame(benchmark::State& state) {
     auto* input = player->GetComponent<FpsInput>();
     auto* weapon = player->GetComponent<FpsWeapon>();
     weapon->Give();
-    engine.RunSeconds(kWarmUpSeconds);
+    engine.RunSeconds(1.0);  // the soldier starts and settles on the ground
     int frame = 0;
     for (auto _ : state) {
       input->SetMove({0.3f, (frame / 240) % 2 ? -1.f : 1.f});
@@ -53,7 +44,6 @@ void BM_FirstPersonBattleFrame(benchmark::State& state) {
     }
     state.counters["hits"] = weapon->hits();
   }
-  GameModel::CharactersCanDie = true;
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FirstPersonBattleFrame)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
@@ -63,20 +53,15 @@ BENCHMARK(BM_FirstPersonBattleFrame)->Arg(200)->Iterations(600)->Unit(benchmark:
 // and the battle runs one more frame, so that every timed frame is a battle meeting one fresh airstrike.
 void BM_AirstrikeBurstFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  LogCapture quiet;
-  GameModel::CharactersCanDie = false;
+  bench::WarmBattle battle(state, n);
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
-    Engine engine;
-    if (!test::BattleScenario::Build(engine, n)) {
-      state.SkipWithError("the Game scene or a unit template is missing");
-      return;
-    }
     const Template* rocket = Resources::LoadTemplate("Game/FPSRocket");
     if (!rocket) {
       state.SkipWithError("the rocket template is missing");
       return;
     }
-    engine.RunSeconds(kWarmUpSeconds);
     const glm::quat down = EulerToQuat({90.f, 0.f, 0.f});
     int frame = 0;
     std::vector<Handle<GameObject>> made;
@@ -100,7 +85,6 @@ void BM_AirstrikeBurstFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  GameModel::CharactersCanDie = true;
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_AirstrikeBurstFrame)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
