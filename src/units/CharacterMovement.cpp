@@ -1,5 +1,6 @@
 // Character: the advance towards the nearest opponent and its periodic decision tick.
 #include "model/GameModel.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
@@ -30,7 +31,8 @@ void Character::StartRunToOpponent() {
   if (_animationAction != &Character::RunningAnimationAction) StartRunningAnimationAction();
   if (!agent) agent = GetComponent<NavMeshAgent>();
   if (dustEffect) SetDust(true);
-  PlayAnimation(RUNNING);
+  // A clip set already running (started above at a random phase) keeps its phase, so runners stay out of step.
+  if (HasAnimators() || !_animation || !_animation->IsPlaying(RUNNING)) PlayAnimation(RUNNING);
   SetIsAttacking(false);
 }
 

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,29 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/RunTorvaline.h"
 #include "support/TempAssets.h"
 
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(TORVALINE_TEST_FIXTURES) / "bad-input";
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result RunTorvaline(const std::string& args) {
-  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
-  std::string cmd = std::string(dir ? dir : ".") + "/torvaline " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = tv::test::ProgramResult;
+using tv::test::RunTorvaline;
 
 class Runner : public ::testing::Test {
  protected:
@@ -155,13 +139,22 @@ class BattleRunner : public ::testing::Test {
   tv::test::TempAssets dir;
 };
 
-TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCamera) {
-  const Result before = Run(1.9), during = Run(2.6);
-  ASSERT_EQ(before.code, 0) << before.out;
-  ASSERT_EQ(during.code, 0) << during.out;
-  EXPECT_EQ(RunField(before.out, "camera"), "0.0") << before.out;
-  // Dragged leftwards, the camera moves against the finger, to the right.
-  EXPECT_GT(std::stof(RunField(during.out, "camera")), 20.f) << during.out;
+TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
+  // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.
+  const double at[] = {1.9, 2.6, 3.2, 3.7};
+  float x[4];
+  for (int i = 0; i < 4; ++i) {
+    const Result r = Run(at[i]);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string camera = RunField(r.out, "camera");
+    ASSERT_FALSE(camera.empty()) << r.out;
+    x[i] = std::stof(camera);
+  }
+  EXPECT_EQ(x[0], 0.f);
+  // Dragged leftwards, the camera moves against the finger, to the right, and keeps going once let go.
+  EXPECT_GT(x[1], 20.f);
+  EXPECT_GT(x[2], x[1]);
+  EXPECT_GT(x[3], x[2]) << "half a second later the glide still carries it";
 }
 
 // The shipped action-mode battle: every mode entered, aimed and used; without the mode buttons nothing of theirs

@@ -105,7 +105,7 @@ bool NetSession::HandleMessage(Connection* from, NetMsg kind, NetReader& r, std:
         if (NetComponent* nc = ch.get(); nc && nc->hasSyncFields() && !nc->ReadDelta(check, /*apply=*/false)) return fail("bad update");
       if (!check.ExpectEnd()) return fail("bad update");
       for (auto& ch : id->netComponents())
-        if (NetComponent* nc = ch.get(); nc && nc->hasSyncFields()) nc->ReadDelta(r, /*apply=*/true);
+        if (NetComponent* nc = ch.get(); nc && nc->hasSyncFields()) nc->ApplyDelta(r);
       return true;
     }
     default: return fail("unknown kind for a client");
@@ -211,7 +211,7 @@ bool NetSession::HandleSpawn(NetReader& r, std::string& why) {
     Object::Destroy(go);
     return why = std::string("spawn of '") + path + "': " + r.error(), false;
   }
-  identities_[netId] = id;
+  identities_.Put(netId, id);
   for (auto& ch : id->netComponents())
     if (NetComponent* nc = ch.get()) nc->OnStartClient();
   if (id->isLocalPlayer())
