@@ -125,7 +125,7 @@ std::string NetProbe::Verdict() const {
   NetManager* m = GetComponent<NetManager>();
   NetSession* s = Session();
   if (!m || !s) return "fail:no_session";
-  if (wasClient_) return s->isClient() ? ClientVerdict() : clientVerdict_;
+  if (wasClient_ || s->mode() == NetMode::Client) return s->isClient() ? ClientVerdict() : clientVerdict_;
   if (clients_.empty()) return "fail:no_client_joined";
   for (const Client& c : clients_) {
     const std::string who = "client_" + std::to_string(c.slot);

@@ -212,3 +212,35 @@ TEST_F(NetLimits, TheFourWrongSideLines) {
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+TEST_F(NetPair, ASilentPeerIsNoticedWithinItsTimeout) {
+  NetConfig config;
+  config.peerTimeoutMs = 1000;  // the layer's default is 10 s
+  NetSession server(config);
+  std::string error;
+  ASSERT_TRUE(server.StartServer(0, /*localClient=*/false, error)) << error;
+  std::vector<std::string> gone;
+  server.onDisconnect.Add(nullptr, [&](int slot, std::string why) { gone.push_back(why); });
+  {
+    RawEnet raw = RawEnet::Client(server.port());
+    ASSERT_TRUE(PumpUntil([&] {
+      raw.Service();
+      return raw.connected();
+    }));
+    raw.Send(RawEnet::Hello());
+    ASSERT_TRUE(PumpUntil([&] {
+      raw.Service();
+      return server.connectedSlots().size() == 1;
+    }));
+  }  // the raw peer vanishes without a word
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { return !gone.empty(); }, 20000));
+  EXPECT_EQ(gone[0], "timeout");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+}  // namespace
+}  // namespace tv::test
