@@ -15,8 +15,10 @@
 namespace tv {
 
 namespace {
-std::optional<BattleRunReport::Snapshot> decided;
+std::optional<BattleRunReport::Snapshot> decided;  // the last battle decided in this run
 BattleRunReport::Result pending = BattleRunReport::Result::None;
+bool watchedDecided = false;  // the battle being watched now has been decided
+int battles = 0;              // battles decided in this run
 
 struct Fnv {
   uint64_t h = 1469598103934665603ull;
@@ -55,6 +57,8 @@ std::string Hex(uint64_t v) {
 }  // namespace
 
 void BattleRunReport::Watch(const Component* scene) {
+  pending = Result::None;  // a new battle: the last one's outcome stays reported until this one is decided
+  watchedDecided = false;
   // Victory raises OnPlayerWin; defeat orders the enemy to idle.
   GameModel::OnPlayerWin.Add(scene, [] {
     if (pending == Result::None) pending = Result::Victory;
@@ -65,7 +69,9 @@ void BattleRunReport::Watch(const Component* scene) {
 }
 
 void BattleRunReport::AtFrameEnd() {
-  if (pending == Result::None || decided) return;
+  if (pending == Result::None || watchedDecided) return;
+  watchedDecided = true;
+  ++battles;
   decided = Take(pending);
   Debug::Log(std::string("Battle over: ") + Name(decided->result) + ", stored level now " +
              std::to_string(GameModel::Level()));
@@ -94,6 +100,8 @@ void BattleRunReport::Reset() {
   decided.reset();
   GameController::SoundsAtBattleStart = -1;
   pending = Result::None;
+  watchedDecided = false;
+  battles = 0;
 }
 
 BattleRunReport::Half BattleRunReport::PlayerHalf() {
@@ -129,6 +137,7 @@ TV_RUN_REPORT(90, "half", [] {
   const BattleRunReport::Snapshot s = BattleRunReport::Current();
   return std::to_string(s.half) + "/" + std::to_string(s.player);
 });
+TV_RUN_REPORT(92, "battles", [] { return std::to_string(battles); });
 TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 
 }  // namespace tv

@@ -22,9 +22,10 @@ struct BattleRunReport {
     int wrecks = 0;       ///< tank wrecks standing on the field
   };
 
-  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).
+  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts): a new battle.
   static void Watch(const Component* scene);
-  /// Takes the snapshot when the battle was decided during this frame (the placement manager's LateUpdate).
+  /// Takes the snapshot and logs "Battle over: ..." when the watched battle was decided during this frame (the
+  /// placement manager's LateUpdate); every battle of a run is counted.
   static void AtFrameEnd();
   /// The state now.
   static Snapshot Take(Result result);

@@ -9,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -426,7 +427,18 @@ bool Engine::PerformSceneLoad(const std::string& name) {
     Debug::LogError("LoadScene: '" + name + "' is not a scene name");
     return false;
   }
-  std::optional<nlohmann::json> j = Assets::LoadJson(file);
+  return LoadSceneJson(name, file, Assets::LoadJson(file));
+}
+
+bool Engine::LoadSceneText(std::string_view name, std::string_view text) {
+  const std::string file = "scenes/" + std::string(name) + ".json";
+  std::string error;
+  std::optional<nlohmann::json> j = JsonReader::Parse(text, file, error);
+  if (!j) Debug::LogError(error);
+  return LoadSceneJson(std::string(name), file, std::move(j));
+}
+
+bool Engine::LoadSceneJson(const std::string& name, const std::string& file, std::optional<nlohmann::json> j) {
   if (!j) {
     Debug::LogError("LoadScene: scene '" + name + "' is missing or unreadable; staying in the current scene");
     return false;
@@ -451,6 +463,7 @@ bool Engine::PerformSceneLoad(const std::string& name) {
   UnloadScene(true);
   Time::clock.levelLoadTime = Time::clock.time;
   activeScene_ = Scene{name, SceneManager::BuildIndexOf(name)};
+  if (sceneLoadHook) sceneLoadHook();
 
   LoadContext ctx;
   ctx.file = file;

@@ -114,8 +114,46 @@ bool NetSession::StartClient(const std::string& address, uint16_t port, std::str
   return true;
 }
 
+bool NetSession::StartOffline(bool server) {
+  if (mode_ != NetMode::Off) return false;
+  connections_.clear();
+  mode_ = server ? NetMode::Server : NetMode::Client;
+  welcomed_ = !server;
+  localSlot_ = server ? -1 : 1;
+  ended_ = false;
+  endReason_.clear();
+  return true;  // the connection is made by the first packet
+}
+
+void NetSession::ReceivePacket(std::span<const uint8_t> packet, double now) {
+  if (host_ || mode_ == NetMode::Off) return;
+  now_ = now;
+  if (connections_.empty()) connections_.emplace_back();
+  if (!connections_[0]) {
+    auto c = std::make_unique<Connection>();
+    c->handle = {0, server_.generation + 1};
+    c->address = "offline";
+    c->slot = isServer() ? 1 : 0;
+    c->welcomed = isServer();
+    server_ = c->handle;
+    connections_[0] = std::move(c);
+  }
+  HandlePacket(*connections_[0], packet.data(), packet.size(), now);
+  for (auto& c : connections_)
+    if (c) c->out.clear();  // nowhere to send
+}
+
 void NetSession::Stop() {
-  if (mode_ == NetMode::Off || !host_) return;
+  if (mode_ == NetMode::Off) return;
+  if (!host_) {  // offline
+    Unnetwork();
+    connections_.clear();
+    mode_ = NetMode::Off;
+    welcomed_ = false;
+    ended_ = true;
+    localSlot_ = -1;
+    return;
+  }
   if (mode_ == NetMode::Client) {
     if (Connection* s = Get(server_); s && s->peer) {
       enet_peer_disconnect(s->peer, static_cast<uint32_t>(NetReason::Left));

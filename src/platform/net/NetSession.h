@@ -9,6 +9,7 @@
 #include <functional>
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ class NetSession {
   bool StartServer(uint16_t port, bool localClient, std::string& error);
   /// Connects to `address`:`port`; the client is active once the server's welcome arrives.
   bool StartClient(const std::string& address, uint16_t port, std::string& error);
+  /// Starts without a socket, to replay recorded or made-up traffic (fuzzing): a server whose slot 1 is a
+  /// welcomed remote connection, or a client its server has welcomed as slot 1. Stop ends it as usual.
+  bool StartOffline(bool server);
+  /// Handles `packet` as one packet arriving now: on an offline server from slot 1 (connected again if the last
+  /// packet got it dropped), on an offline client from its server. Nothing for a session with a socket.
+  void ReceivePacket(std::span<const uint8_t> packet, double now);
   /// Ends the session: a server tells every client, a client leaves. Objects stay, unnetworked.
   void Stop();
 
