@@ -24,6 +24,7 @@
 #if __has_feature(address_sanitizer)
 #define TV_FUZZ_ALLOCATION_HOOK 1
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
 #endif
 #endif
 
@@ -65,9 +66,15 @@ constexpr const char* kPath = "Fuzz/All";
 // ---- allocation watch -------------------------------------------------------------------------------------
 bool watching = false;
 size_t largest = 0;
+size_t allowed = 0;  // the first allocation past it prints where it was made
 #ifdef TV_FUZZ_ALLOCATION_HOOK
 void OnMalloc(const volatile void*, size_t size) {
-  if (watching && size > largest) largest = size;
+  if (!watching || size <= largest) return;
+  largest = size;
+  if (size > allowed) {
+    watching = false;
+    __sanitizer_print_stack_trace();
+  }
 }
 void OnFree(const volatile void*) {}
 #endif
@@ -304,15 +311,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRoundTrips(packet, sides.client);
     for (NetSession* s : {&sides.server, &sides.client}) {
       largest = 0;
+      allowed = size + 1024;
       watching = true;
       s->ReceivePacket(packet, 1.0);
       watching = false;
-      fuzz::Check(largest <= size + 1024, "handling a packet of " + std::to_string(size) + " bytes allocated " +
+      fuzz::Check(largest <= allowed, "handling a packet of " + std::to_string(size) + " bytes allocated " +
                                               std::to_string(largest) + " bytes at once");
     }
   }
-  // Destroyed objects are released at the end of a frame; a frame now and then keeps memory flat.
-  static int inputs = 0;
-  if (++inputs % 64 == 0) engine.Step();
+  engine.Step();  // releases the destroyed objects
   return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -478,6 +481,11 @@ bool Engine::LoadSceneJson(const std::string& name, const std::string& file, std
   for (GameObject* go : built)
     if (go->IsAlive()) go->RunAwake();
   for (auto& s : systems_) s->OnSceneLoaded();
+#ifdef __GLIBC__
+  // The old scene, the new one's JSON and the navigation build (on worker threads, with arenas of their own) leave
+  // free memory scattered between live blocks; handed back now, a game that reloads for hours keeps its footprint.
+  malloc_trim(0);
+#endif
   return true;
 }
 
