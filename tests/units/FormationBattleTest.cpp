@@ -102,6 +102,22 @@ TEST_F(FormationBattleTest, TheSameScriptAndSeedEndInTheSameState) {
   EXPECT_EQ(first.hash, second.hash);
 }
 
+TEST_F(FormationBattleTest, ASeededFirefightCountsEveryEnemyDeathAsOneKillAndEveryShotOnce) {
+  LogCapture quiet;
+  engine_ = std::make_unique<Engine>(EngineConfig{.seed = 1});
+  ASSERT_TRUE(test::BattleScenario::Build(*engine_, 60));
+  const int enemies = static_cast<int>(GameModel::EnemyTroops.size());
+  engine_->RunSeconds(30.0);
+  int alive = 0;
+  for (const auto& e : GameModel::EnemyTroops) alive += e ? 1 : 0;
+  EXPECT_GT(Manager::enemiesKilled, 0);
+  EXPECT_EQ(Manager::enemiesKilled, enemies - alive);
+  EXPECT_GT(CombatStats::shots, 0);
+  EXPECT_GT(CombatStats::hits, 0);
+  EXPECT_LE(CombatStats::hits, CombatStats::shots);
+  EXPECT_GT(CombatStats::ragdolls, 0);
+}
+
 TEST_F(FormationBattleTest, DefendPullsThePlayersArmyBackOntoItsOwnHalf) {
   // Defend at 5 s; the defence point lies behind the deployment grid.
   const BattleRunReport::Snapshot end = PlayScript(engine_, "defend.json", 15.0);
