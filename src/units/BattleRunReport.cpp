@@ -14,6 +14,7 @@ namespace tv {
 namespace {
 std::optional<BattleRunReport::Snapshot> decided;
 BattleRunReport::Result pending = BattleRunReport::Result::None;
+BattleRunReport::Battle lastBattle = BattleRunReport::Battle::None;
 
 struct Fnv {
   uint64_t h = 1469598103934665603ull;
@@ -61,6 +62,17 @@ void BattleRunReport::Watch(const Component* scene) {
   });
 }
 
+void BattleRunReport::StartBattle(Battle kind) {
+  lastBattle = kind;
+  if (kind == Battle::Castle) Reset();
+}
+
+void BattleRunReport::Decide(Result result) {
+  if (pending == Result::None) pending = result;
+}
+
+BattleRunReport::Battle BattleRunReport::LastBattle() { return lastBattle; }
+
 void BattleRunReport::AtFrameEnd() {
   if (pending == Result::None || decided) return;
   decided = Take(pending);
@@ -102,5 +114,13 @@ TV_RUN_REPORT(40, "result", [] { return std::string(BattleRunReport::Name(Battle
 TV_RUN_REPORT(50, "player", [] { return std::to_string(BattleRunReport::Current().player); });
 TV_RUN_REPORT(60, "enemy", [] { return std::to_string(BattleRunReport::Current().enemy); });
 TV_RUN_REPORT(70, "hash", [] { return Hex(BattleRunReport::Current().hash); });
+TV_RUN_REPORT(80, "battle", [] {
+  switch (BattleRunReport::LastBattle()) {
+    case BattleRunReport::Battle::Formation: return std::string("formation");
+    case BattleRunReport::Battle::Castle: return std::string("castle");
+    case BattleRunReport::Battle::None: break;
+  }
+  return std::string("none");
+});
 
 }  // namespace tv

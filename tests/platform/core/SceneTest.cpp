@@ -174,3 +174,56 @@ TEST_F(Loading, ResourcePathsCannotLeaveTheAssetsFolder) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+class Layouts : public Loading {
+ protected:
+  void SetUp() override {
+    Loading::SetUp();
+    assets.Write("scenes/First.json", R"({"layouts": {"other": "scenes/layouts/FirstOther.json",
+                                                      "broken": "scenes/layouts/Broken.json"},
+      "objects": [{"name": "Sounds"}, {"name": "Grid"}, {"name": "Light", "position": [0, 9, 0]}]})");
+    assets.Write("scenes/layouts/FirstOther.json", R"({"objects": [
+      {"name": "Castle"}, {"sceneObject": "Light"}, {"sceneObject": "Ghost"}, {"sceneObject": "Sounds"}]})");
+    assets.Write("scenes/layouts/Broken.json", R"({"objects": 3})");
+  }
+  void TearDown() override { SceneManager::SetLayoutChooser({}); }
+
+  // Root object names in file order.
+  static std::vector<std::string> Roots() {
+    std::vector<std::string> names;
+    for (GameObject* go : Engine::Current()->RootObjects()) names.push_back(go->name());
+    return names;
+  }
+};
+
+TEST_F(Layouts, TheChosenLayoutReplacesTheSceneObjectsAndSharesTheNamedOnes) {
+  struct Case {
+    const char* chosen;
+    std::vector<std::string> roots;
+    const char* logged;
+  } cases[] = {
+      {"", {"Sounds", "Grid", "Light"}, nullptr},
+      {"unknown", {"Sounds", "Grid", "Light"}, nullptr},
+      {"other", {"Castle", "Light", "Sounds"}, "scenes/layouts/FirstOther.json: /objects/2: the scene 'First' has no root object \"Ghost\""},
+      {"broken", {"Sounds", "Grid", "Light"}, "scenes/layouts/Broken.json: /objects: a layout needs a list of objects"},
+  };
+  for (const Case& c : cases) {
+    std::string asked;
+    SceneManager::SetLayoutChooser([&](std::string_view scene) {
+      asked = scene;
+      return std::string(c.chosen);
+    });
+    LogCapture log;
+    ASSERT_TRUE(engine->LoadSceneNow("First")) << c.chosen;
+    EXPECT_EQ(asked, "First");
+    EXPECT_EQ(Roots(), c.roots) << c.chosen;
+    if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.chosen;
+  }
+  EXPECT_FLOAT_EQ(GameObject::Find("Light")->transform()->position().y, 9) << "a shared object keeps its data";
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,22 @@
+#pragma once
+// GoldField: scatters the battlefield's gold piles ("Game/Gold/Gold0") over a square around itself when it starts.
+#include "platform/core/Component.h"
+
+namespace tv {
+
+class GoldField : public Component {
+ public:
+  /// Half the side of the square the piles fall in.
+  float radius = 20.f;
+
+  /// Piles one field makes.
+  static constexpr int PileCount = 8;
+
+ protected:
+  void Start() override { CreateGold(); }
+
+ private:
+  void CreateGold();
+};
+
+}  // namespace tv
