@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/PinchZoom.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
 
@@ -144,6 +145,7 @@ void Manager::FindInterface() {
   enemyCastleStrengthText = FindComponent<Text>("Enemy castle strength text");
   playerCastleStrengthBar = FindComponent<Image>("Player castle strength bar");
   enemyCastleStrengthBar = FindComponent<Image>("Enemy castle strength bar");
+  if (GameObject* gold = GameObject::Find("Gold text")) goldText = gold->GetComponent<Text>();
 }
 
 std::string Manager::MissionText(bool destroyCastle, int killEnemies, int timeSeconds) {
@@ -209,6 +211,7 @@ void Manager::Update() {
                    !Shown(VictoryMenu));
   if (GameObject* label = unitsLabel.get())
     if (Text* text = label->GetComponentInChildren<Text>(true)) text->text = UnitsLabelText();
+  if (Text* gold = goldText.get()) gold->text = std::to_string(GameModel::Gold);
 }
 
 void Manager::DecideOutcome() {
@@ -250,6 +253,8 @@ void Manager::startGame() {
     for (Transform* child : start->transform()->children()) child->gameObject()->SetActive(false);
   Time::SetTimeScale(1.f);
   fading = true;
+  // The battle camera's pinch waits for a battle to start; here the battle starts at once.
+  if (PinchZoom* zoom = PinchZoom::Instance.get()) zoom->SetEnabled(true);
 }
 
 void Manager::surrender() {

@@ -46,6 +46,8 @@ class Manager : public Component {
   Handle<Image> playerCastleStrengthBar;     ///< "Player castle strength bar"
   Handle<Image> enemyCastleStrengthBar;      ///< "Enemy castle strength bar"
   Handle<GameObject> missionPanel;           ///< "Mission", with the child "Mission text"
+  /// "Gold text", when the scene has it: the player's gold as stored (the castle battle shows money unscaled).
+  Handle<Text> goldText;
 
   // ---- run time ---------------------------------------------------------------------------------------------------
   float playerCastleStrengthStart = 0.f;

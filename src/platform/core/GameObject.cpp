@@ -126,6 +126,7 @@ void GameObject::RunAwake() {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
+  const std::string_view whole = nameOrPath;
   if (nameOrPath.find('/') != std::string_view::npos) {
     bool rooted = nameOrPath.front() == '/';
     if (rooted) nameOrPath.remove_prefix(1);
@@ -135,7 +136,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
       if (!go || !go->IsAlive() || go->name_ != head || go->transform_->parent()) continue;
       if (Transform* t = go->transform_->Find(rest); t && t->gameObject()->activeInHierarchy()) return t->gameObject();
     }
-    return nullptr;
+    if (rooted) return nullptr;
+    nameOrPath = whole;  // no such path: a name may itself hold a slash ("Show/hide units")
   }
   for (GameObject* go : e->allObjects())
     if (go && go->IsAlive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go;

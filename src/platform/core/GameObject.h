@@ -69,7 +69,8 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  /// The first active object with this name, or with this path from a root ("Canvas/GameUI").
+  /// The first active object at this path from a root ("Canvas/GameUI"), else the first active object with this
+  /// name (a name may hold a slash: "Show/hide units"); a path starting with "/" is a path only.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   /// Active objects with this tag, in the order they took it.
