@@ -52,6 +52,7 @@ function(torvaline_tests root)
     torvaline_link_all(tests_${layer})
     target_link_libraries(tests_${layer} PRIVATE GTest::gtest_main GTest::gmock)
     target_include_directories(tests_${layer} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(tests_${layer} PRIVATE TORVALINE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     gtest_discover_tests(tests_${layer}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT

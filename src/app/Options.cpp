@@ -64,6 +64,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       headless = true;
     } else if (flag == "--scene") {
       if (!value(v)) return std::nullopt;
+      if (v.empty()) return error = "--scene needs a scene name", std::nullopt;
       o.scene = v;
     } else if (flag == "--frames") {
       int n = 0;

@@ -27,6 +27,20 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     if (!std::filesystem::is_directory(options.assets)) return Fail("--assets: no folder '" + options.assets + "'");
     Assets::SetRoot(options.assets);
   }
+  if (!options.screenshot.empty()) {
+    const std::filesystem::path shot(options.screenshot);
+    const std::filesystem::path folder = shot.parent_path().empty() ? "." : shot.parent_path();
+    if (std::filesystem::is_directory(shot)) return Fail("--screenshot: '" + options.screenshot + "' is a folder");
+    if (!std::filesystem::is_directory(folder))
+      return Fail("--screenshot: no folder '" + folder.string() + "' to write '" + options.screenshot + "' in");
+  }
+  std::optional<std::filesystem::path> prefsFile;
+  if (!options.prefs.empty())
+    prefsFile = options.prefs;
+  else if (userPrefsByDefault)
+    prefsFile = PlayerPrefs::DefaultPath();
+  if (prefsFile)
+    if (std::string problem = PlayerPrefs::CheckPath(*prefsFile); !problem.empty()) return Fail(problem);
   std::optional<Script> loaded;
   if (!options.script.empty()) {
     std::string error;
@@ -35,8 +49,10 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
   }
   std::string scene = options.scene;
   if (scene.empty()) {
+    LogCapture quiet;  // a broken build list is reported by the one line below
     const auto& list = SceneManager::BuildList();
-    if (list.empty()) return Fail("scenes/build.json lists no scene to start in");
+    if (list.empty())
+      return Fail(quiet.lines().empty() ? "scenes/build.json lists no scene to start in" : quiet.lines().front().text);
     scene = list.front();
   }
   if (!SceneManager::Exists(scene)) return Fail("no scene '" + scene + "' (looked in " + (Assets::Root() / "scenes").string() + ")");
@@ -54,10 +70,7 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
   config.maxFrameDelta = std::max(config.maxFrameDelta, options.dt);  // a long --dt is what was asked: not capped
   config.seed = options.seed;
   config.assets = options.assets;
-  if (!options.prefs.empty())
-    config.prefsFile = options.prefs;
-  else if (userPrefsByDefault)
-    config.prefsFile = PlayerPrefs::DefaultPath();
+  config.prefsFile = prefsFile;
   engine = std::make_unique<Engine>(config);
   Screen::SetSize(options.width, options.height);
   if (loaded) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflection.h"
@@ -13,17 +14,23 @@ namespace tv::app {
 
 using nlohmann::json;
 
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+namespace {
+// [x, y] in pixels, each within float range.
+std::optional<glm::vec2> ScreenPoint(const json& p) {
+  if (!p.is_array() || p.size() != 2) return std::nullopt;
+  const std::optional<float> x = JsonReader::Float(p[0]), y = JsonReader::Float(p[1]);
+  if (!x || !y) return std::nullopt;
+  return glm::vec2(*x, *y);
+}
+
+std::optional<Script> ReadScript(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return error = path + ": cannot open the script", std::nullopt;
   std::stringstream buf;
   buf << in.rdbuf();
-  json j;
-  try {
-    j = json::parse(buf.str());
-  } catch (const json::parse_error& e) {
-    return error = path + ": malformed JSON at byte " + std::to_string(e.byte), std::nullopt;
-  }
+  std::optional<json> parsed = JsonReader::Parse(buf.view(), path, error);
+  if (!parsed) return std::nullopt;
+  const json& j = *parsed;
   Script s;
   s.file = path;
   const json* actions = &j;
@@ -34,9 +41,14 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
         return error = path + ": /" + it.key() + ": unknown key", std::nullopt;
     if (j.contains("prefs")) {
       if (!j["prefs"].is_object()) return error = path + ": /prefs: expected an object of stored values", std::nullopt;
-      for (auto it = j["prefs"].begin(); it != j["prefs"].end(); ++it)
-        if (!it->is_number() && !it->is_string())
-          return error = path + ": /prefs/" + it.key() + ": expected a number or a string", std::nullopt;
+      for (auto it = j["prefs"].begin(); it != j["prefs"].end(); ++it) {
+        const std::string at = path + ": /prefs/" + it.key() + ": ";
+        if (!it->is_number() && !it->is_string()) return error = at + "expected a number or a string", std::nullopt;
+        if (it->is_number_integer() && !JsonReader::Integer<int>(*it))
+          return error = at + "a stored integer lies from -2147483648 to 2147483647", std::nullopt;
+        if (it->is_number_float() && !JsonReader::Float(*it))
+          return error = at + "number out of range for a stored float", std::nullopt;
+      }
       s.prefs = j["prefs"];
     }
     actions = j.contains("actions") ? &j["actions"] : nullptr;
@@ -54,8 +66,9 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
     };
     if (!a.is_object()) return fail("an action must be an object");
     if (a.contains("frame")) {
-      if (!a["frame"].is_number_integer() || a["frame"].get<int>() < 0) return fail("\"frame\" must be a whole number >= 0");
-      act.frame = a["frame"].get<int>();
+      const std::optional<int> frame = a["frame"].is_number_integer() ? JsonReader::Integer<int>(a["frame"]) : std::nullopt;
+      if (!frame || *frame < 0) return fail("\"frame\" must be a whole number from 0 to 2147483647");
+      act.frame = *frame;
     } else if (a.contains("at")) {
       if (!a["at"].is_number() || a["at"].get<double>() < 0) return fail("\"at\" must be seconds >= 0");
       act.at = a["at"].get<double>();
@@ -67,26 +80,29 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
       act.object = a["call"].get<std::string>();
       act.method = a["method"].get<std::string>();
       if (a.contains("arg")) {
-        if (!a["arg"].is_primitive() || a["arg"].is_null()) return fail("\"arg\" must be a number, string or boolean");
-        act.arg = a["arg"];
+        const json& arg = a["arg"];
+        if (!arg.is_primitive() || arg.is_null()) return fail("\"arg\" must be a number, string or boolean");
+        if ((arg.is_number_integer() && !JsonReader::Integer<int>(arg)) || (arg.is_number_float() && !JsonReader::Float(arg)))
+          return fail("\"arg\" is out of range: a whole number from -2147483648 to 2147483647 or a float");
+        act.arg = arg;
       }
     } else if (a.contains("press")) {
       if (!a["press"].is_string()) return fail("\"press\" needs an object path");
       act.kind = ScriptAction::Kind::Press;
       act.object = a["press"].get<std::string>();
     } else if (a.contains("tap")) {
-      const json& p = a["tap"];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return fail("\"tap\" needs [x, y] in pixels");
+      const std::optional<glm::vec2> p = ScreenPoint(a["tap"]);
+      if (!p) return fail("\"tap\" needs [x, y] in pixels");
       act.kind = ScriptAction::Kind::Tap;
-      act.point = {p[0].get<float>(), p[1].get<float>()};
+      act.point = *p;
     } else if (a.contains("drag")) {
       const json& d = a["drag"];
-      auto isPoint = [](const json& p) { return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number(); };
-      if (!d.is_array() || d.size() != 2 || !isPoint(d[0]) || !isPoint(d[1]))
-        return fail("\"drag\" needs [[x0, y0], [x1, y1]] in pixels");
+      const bool pair = d.is_array() && d.size() == 2;
+      const std::optional<glm::vec2> from = pair ? ScreenPoint(d[0]) : std::nullopt, to = pair ? ScreenPoint(d[1]) : std::nullopt;
+      if (!from || !to) return fail("\"drag\" needs [[x0, y0], [x1, y1]] in pixels");
       act.kind = ScriptAction::Kind::Drag;
-      act.point = {d[0][0].get<float>(), d[0][1].get<float>()};
-      act.to = {d[1][0].get<float>(), d[1][1].get<float>()};
+      act.point = *from;
+      act.to = *to;
       for (auto [key, field] : {std::pair{"seconds", &act.seconds}, std::pair{"hold", &act.hold}}) {
         if (!a.contains(key)) continue;
         if (!a[key].is_number() || a[key].get<double>() < 0) return fail(std::string("\"") + key + "\" must be seconds >= 0");
@@ -108,13 +124,24 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
   }
   return s;
 }
+}  // namespace
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+  try {
+    return ReadScript(path, error);
+  } catch (const std::exception& e) {  // nothing in a script may stop the program with anything but this line
+    error = path + ": " + e.what();
+    return std::nullopt;
+  }
+}
 
 void ApplyScriptPrefs(const Script& script) {
   for (auto it = script.prefs.begin(); it != script.prefs.end(); ++it) {
+    // The loader has checked that numbers fit.
     if (it->is_number_integer())
-      PlayerPrefs::SetInt(it.key(), it->get<int>());
+      PlayerPrefs::SetInt(it.key(), JsonReader::Integer<int>(*it).value_or(0));
     else if (it->is_number())
-      PlayerPrefs::SetFloat(it.key(), it->get<float>());
+      PlayerPrefs::SetFloat(it.key(), JsonReader::Float(*it).value_or(0.f));
     else if (it->is_string())
       PlayerPrefs::SetString(it.key(), it->get<std::string>());
   }
@@ -123,8 +150,9 @@ void ApplyScriptPrefs(const Script& script) {
 namespace {
 MethodArg ToArg(const json& j) {
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  // The loader has checked that numbers fit.
+  if (j.is_number_integer()) return JsonReader::Integer<int>(j).value_or(0);
+  if (j.is_number()) return JsonReader::Float(j).value_or(0.f);
   if (j.is_string()) return j.get<std::string>();
   return std::monostate{};
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "app/FrameDrawer.h"
+#include "app/FramePacer.h"
 #include "app/RunSetup.h"
 #include "app/Runs.h"
 #include "app/SdlInput.h"
@@ -17,6 +18,15 @@
 namespace tv::app {
 
 namespace {
+// A frame lasts this long at most: the display's refresh period with vsync (60 Hz when it is unknown), else 1/60 s.
+FramePacer::Duration FramePeriod(bool vsync, SDL_Window* window) {
+  int hz = 60;
+  SDL_DisplayMode mode;
+  if (vsync && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate >= 30)
+    hz = mode.refresh_rate;
+  return std::chrono::duration_cast<FramePacer::Duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
 struct SdlVideo {
   bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   ~SdlVideo() {
@@ -50,7 +60,10 @@ int RunWindow(const Options& options) {
     std::fprintf(stderr, "torvaline: no OpenGL 3.3 core context (%s)\n", SDL_GetError());
     return 1;
   }
-  SDL_GL_SetSwapInterval(1);
+  // Vsync where the driver offers it. The frame cap below holds either way: some drivers accept the interval and
+  // still return from the swap at once, so a paused screen would spin a core.
+  const bool vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+  const FramePacer::Duration period = FramePeriod(vsync, window.get());
 
   int code = 0;
   {
@@ -75,7 +88,9 @@ int RunWindow(const Options& options) {
       SDL_GL_SwapWindow(window.get());
     };
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    FramePacer pacer(period);
+    const auto started = Clock::now();
+    auto last = started;
     bool running = true;
     while (running && !engine->quitRequested()) {
       SDL_Event e;
@@ -89,9 +104,14 @@ int RunWindow(const Options& options) {
       double dt = std::chrono::duration<double>(now - last).count();
       last = now;
       engine->Step(dt);
+      pacer.Wait();
       if (options.frames && Time::frameCount() >= *options.frames) break;
       if (options.seconds && Time::unscaledTime() >= *options.seconds) break;
     }
+    const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+    std::printf("window: frames=%d seconds=%.1f fps=%.1f\n", Time::frameCount(), wall,
+                wall > 0 ? Time::frameCount() / wall : 0.0);
+    std::fflush(stdout);
   }
   SDL_GL_DeleteContext(gl);
   return code;

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Cursor.h"
@@ -120,7 +121,7 @@ void CharacterManager::SpawnCharacter(Transform* point) {
   if (!base || !base->IsTank) unit->transform()->SetLocalScale(unit->transform()->localScale() * (0.9f + 0.2f * w));
   unit->transform()->SetEulerAngles(glm::vec3(0.f, 90.f, 0.f));
   GameModel::AddPlayerTroop(unit->transform());
-  GameModel::Gold -= t->troopCosts;
+  GameModel::Gold = SaturatingSub(GameModel::Gold, t->troopCosts);
   point->gameObject()->SetActive(false);  // used up until the grid is restarted
   unit->SetLayer(2);                      // ray casts ignore the unit's own object
 }
@@ -139,7 +140,7 @@ Routine CharacterManager::ShowGoldWarning() {
 }
 
 void CharacterManager::AddGold(int amount, bool showNotification) {
-  GameModel::Gold += amount;
+  GameModel::Gold = SaturatingAdd(GameModel::Gold, amount);
   RedrawGreyState();
   amountAdded = amount;
   if (showNotification) StartCoroutine(ShowAddedGold(amount));
@@ -195,7 +196,7 @@ void CharacterManager::AddCharacterToBuildQueue(int characterIndex) {
     StartGoldWarning();
     return;
   }
-  GameModel::Gold -= paid->troopCosts;
+  GameModel::Gold = SaturatingSub(GameModel::Gold, paid->troopCosts);
   buildQueue.push_back(characterIndex);
   if (_characterBuildAction == &CharacterManager::ActionNoBuild) StartNextBuild();
   RedrawQueueMarkers();

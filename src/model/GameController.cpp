@@ -13,7 +13,6 @@
 #include "model/Manager.h"
 #include "model/UnitsRegistry.h"
 #include "model/seams/AnalyticsIntegration.h"
-#include "model/seams/HealingBuffController.h"
 #include "model/seams/InterstitialIntegration.h"
 #include "model/seams/NotificationIntegration.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
@@ -26,6 +25,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/fps/DamageReceiver.h"
+#include "ui/ActionModeReport.h"
 #include "ui/FormationButtonsVisuals.h"
 #include "ui/GameUI.h"
 #include "ui/Inertia.h"
@@ -99,6 +100,9 @@ void GameController::Start() {
   SetActive(_fpsAdditionalMountains, false);
   Invoke("SetNewFeaturesImg", 0.01f);
   if (auto* obstacles = ObstacleGeneratorRoot::Instance.get()) obstacles->DisableFpsElements();
+  ActionModeReport::Leave();
+  // The first-person weapons' hits on units, for the run's report.
+  DamageReceiver::OnRelayedHit.Add(this, [](GameObject*, float) { ++ActionModeReport::hurt; });
 }
 
 void GameController::Update() {
@@ -221,7 +225,9 @@ void GameController::OnButtonPause() {
 void GameController::OnButtonResume() {
   Time::SetTimeScale(1.f);
   SetCameraControls(true);
-  if (auto* ui = GameUI::Instance.get()) ui->SetBattleUI();
+  // The panels of before the pause come back: inside an action mode the battle panel alone would leave the mode
+  // running with no panel and no way back.
+  if (auto* ui = GameUI::Instance.get()) ui->SetResumedUI();
   if (auto* zoom = PinchZoom::Instance.get()) zoom->SetEnabled(true);
 }
 

@@ -11,6 +11,8 @@ namespace tv {
 class Inertia;
 class MoveCamera;
 class HealingBuffController;
+class FpsTouchInterface;
+class FpsInterfaceManager;
 
 class GameController : public Component {
  public:
@@ -32,6 +34,9 @@ class GameController : public Component {
   Handle<GameObject> PlayerFPS;
   /// The first-person touch interface while that mode runs.
   Handle<GameObject> _rootUI;
+  /// The first-person touch interface and interface manager, found on `_rootUI`.
+  Handle<FpsTouchInterface> _mobileFPSUI;
+  Handle<FpsInterfaceManager> _fpsUImanager;
   /// Where the first-person player is created.
   Handle<Transform> _fpsWeaponStart;
   /// The pickups field of the first-person mode.
@@ -106,6 +111,7 @@ class GameController : public Component {
   void SetCameraControls(bool enabled);
   void StartFirstPersonMode();
   void StartAimMode(PremiumModes mode);
+  void HandOverToTouchInterface();
 
   Step _action = nullptr;
   float _gameTime = 0.f;

@@ -4,14 +4,19 @@
 #include "model/GameController.h"
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
-#include "model/seams/HealingBuffController.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/fps/FpsHud.h"
+#include "platform/fps/FpsInput.h"
+#include "platform/fps/FpsInterfaceManager.h"
+#include "platform/fps/FpsTouchInterface.h"
 #include "platform/render/Camera.h"
+#include "ui/ActionModeReport.h"
 #include "ui/CameraAspect.h"
 #include "ui/GameUI.h"
+#include "ui/HealingBuffController.h"
 
 namespace tv {
 
@@ -36,6 +41,17 @@ void DestroyChildren(Transform* parent) {
   for (Transform* child : children) Object::Destroy(child->gameObject());
 }
 
+bool IsActionMode(PremiumModes mode) {
+  switch (mode) {
+    case PremiumModes::PistolMode:
+    case PremiumModes::RPGMode:
+    case PremiumModes::SniperMode:
+    case PremiumModes::HealingMode:
+    case PremiumModes::AirstrikeMode: return true;
+    default: return false;
+  }
+}
+
 void DestroyIfAlive(const Handle<GameObject>& go) {
   if (GameObject* g = go.get()) Object::Destroy(g);
 }
@@ -45,6 +61,7 @@ void GameController::OnButtonPremiumMode(PremiumModes mode) {
   if (_action != &GameController::ActionGame) return;  // the modes exist only while the battle runs
   Debug::Log("OnButtonPremiumMode " + PremiumModeName(mode));
   if (Transform* cam = MainCameraTransform()) CameraAspect::CameraStartPos = cam->localPosition();
+  if (IsActionMode(mode)) ActionModeReport::Enter(mode);
   switch (mode) {
     case PremiumModes::PistolMode: StartFirstPersonMode(); break;
     case PremiumModes::RPGMode:
@@ -89,14 +106,24 @@ void GameController::StartFirstPersonMode() {
   PlayerFPS = GameFactory::CreateGameObject("Game/AdvancedPlayerMobile", start ? start->position() : glm::vec3(0.f));
   if (PlayerFPS && start) PlayerFPS->transform()->SetRotation(start->rotation());
   _rootUI = GameFactory::CreateGameObject("Game/RootUI", glm::vec3(0.f));
-  // The hand-over of the player's display and event handler to the touch interface belongs to the first-person
-  // package and joins here when that package exists.
+  HandOverToTouchInterface();
   if (_fog) _fog->SetActive(false);
   if (_fpsPickups) _fpsPickups->SetActive(true);
   if (_fpsAdditionalMountains) _fpsAdditionalMountains->SetActive(true);
   GameModel::IsInFPSMode = true;
   _powerUps = GameFactory::CreateGameObject("Game/ObstaclesGeneratorPickups", glm::vec3(0.f));
   Invoke("LateSetWeaponPistol", 0.1f);
+}
+
+// The touch interface shows the player's health and ammunition in its text fields and drives the player's events.
+void GameController::HandOverToTouchInterface() {
+  GameObject* root = _rootUI.get();
+  GameObject* player = PlayerFPS.get();
+  _mobileFPSUI = root ? root->GetComponentInChildren<FpsTouchInterface>(true) : nullptr;
+  _fpsUImanager = root ? root->GetComponentInChildren<FpsInterfaceManager>(true) : nullptr;
+  if (!player) return;
+  if (FpsTouchInterface* touch = _mobileFPSUI.get()) touch->SetHud(player->GetComponentInChildren<FpsHud>(true));
+  if (FpsInterfaceManager* manager = _fpsUImanager.get()) manager->SetEventHandler(player->GetComponent<FpsInput>());
 }
 
 void GameController::LateSetWeaponPistol() {
@@ -138,6 +165,7 @@ void GameController::OnButtonBackToSpectatorMode() {
   }
   SetMainCameraListener(true);
   if (auto* healing = _healingBuffController.get()) Object::Destroy(healing);
+  ActionModeReport::Leave();
 }
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "ui/ButtonSelectCharacter.h"
 
+#include <cstdint>
 #include <string>
 
 #include "model/CharacterManager.h"
@@ -55,7 +56,7 @@ void ButtonSelectCharacter::LateEnable() {
   if (CharacterManager* manager = CharacterManager::Instance.get())
     subscription_ = manager->UnitSelectAction.Add(this, [this] { Refresh(); });
   Refresh();
-  if (GameModel::Level() + ShownLevelsAhead < _neededLevel) gameObject()->SetActive(false);
+  if (std::int64_t{GameModel::Level()} + ShownLevelsAhead < _neededLevel) gameObject()->SetActive(false);
 }
 
 void ButtonSelectCharacter::OnDisable() { Unsubscribe(); }

@@ -44,6 +44,7 @@ TV_COMPONENT(GameUI, Component) {
   t.Method("SetBattleUI", &GameUI::SetBattleUI);
   t.Method("ReturnToBattleUI", &GameUI::ReturnToBattleUI);
   t.Method("SetPausedUI", &GameUI::SetPausedUI);
+  t.Method("SetResumedUI", &GameUI::SetResumedUI);
   t.Method("SetVictoryUI", &GameUI::SetVictoryUI);
   t.Method("SetYouLostUI", &GameUI::SetYouLostUI);
   t.Method("SetRocketMode", &GameUI::SetRocketMode);
@@ -127,8 +128,23 @@ void GameUI::ReturnToBattleUI() {
 }
 
 void GameUI::SetPausedUI() {
+  // Inside an action mode the battle panel is off and the mode's panel on; resuming must bring that back.
+  if (_beforePause.empty())
+    for (const Handle<GameObject>* panel : {&_battleUI, &_sniperUI, &_rocketUI, &_airstrikeUI, &_healingTutorial,
+                                           &_premiumButtons, &HealthBarGlow})
+      if (*panel) _beforePause.push_back({*panel, (*panel)->activeSelf()});
   DisableUI();
   Show(_pauseUI, true);
+}
+
+void GameUI::SetResumedUI() {
+  if (_beforePause.empty()) {
+    SetBattleUI();
+    return;
+  }
+  DisableUI();
+  for (const ShownPanel& p : _beforePause) Show(p.panel, p.shown);
+  _beforePause.clear();
 }
 
 void GameUI::SetVictoryUI() {

@@ -2,6 +2,8 @@
 // GameUI: the battle scene's switchboard for its screen panels. It shows and hides them in fixed sets as the
 // formation battle moves between set-up, battle, pause, result and the action modes, and writes the gold display,
 // the level label and the in-game date. No per-frame work: everything happens at start and in the setters.
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace tv {
@@ -52,7 +54,11 @@ class GameUI : public Component {
   void SetBattleUI();
   /// Back from an action mode: canvas and camera on, the battle panel, no action-mode bar or airstrike panel.
   void ReturnToBattleUI();
+  /// Pause: notes which of the battle-time panels are shown, then only the pause panel.
   void SetPausedUI();
+  /// Resume: the panels shown before the pause come back (an action mode's panel with them); without a noted
+  /// pause, as SetBattleUI.
+  void SetResumedUI();
   void SetVictoryUI();
   void SetYouLostUI();
   void SetRocketMode();
@@ -76,6 +82,13 @@ class GameUI : public Component {
   /// Set-up, battle, sniper, rocket, healing-hint and pause panels off.
   void DisableUI();
   void ReportMissingPanels() const;
+
+  struct ShownPanel {
+    Handle<GameObject> panel;
+    bool shown = false;
+  };
+  /// The panels shown when the pause began; empty while not paused.
+  std::vector<ShownPanel> _beforePause;
 };
 
 }  // namespace tv

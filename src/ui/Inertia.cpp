@@ -13,7 +13,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "ui/seams/SniperRecoil.h"
+#include "ui/SniperRecoil.h"
 
 namespace tv {
 

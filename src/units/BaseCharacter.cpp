@@ -6,10 +6,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
+#include "platform/fps/DamageReceiver.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "units/UnitNav.h"
-#include "units/seams/FPSPlayer.h"
+#include "units/FPSPlayer.h"
 
 namespace tv {
 
@@ -29,7 +30,8 @@ TV_COMPONENT(BaseCharacter, Component) {
 }
 
 void BaseCharacter::Start() {
-  // The first-person weapons' hits arrive as the reflected method "Damage"; the receiver comes with that mode.
+  // The first-person weapons hit receivers; this one hands their hits to the reflected "Damage".
+  if (!GetComponent<DamageReceiver>()) gameObject()->AddComponent<DamageReceiver>()->relayMethod = "Damage";
   OnStart();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
+#include "units/TankUnit.h"
 
 namespace tv {
 
@@ -91,6 +92,7 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   f.Add(GameModel::Gold);
   f.Add(GameModel::Level());
   s.hash = f.h;
+  s.wrecks = TankUnitShared::WrecksLeft();
   return s;
 }
 
@@ -122,5 +124,6 @@ TV_RUN_REPORT(80, "battle", [] {
   }
   return std::string("none");
 });
+TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 
 }  // namespace tv

@@ -18,6 +18,7 @@ struct BattleRunReport {
     int player = 0;       ///< live entries of PlayerTroops
     int enemy = 0;        ///< live entries of EnemyTroops
     uint64_t hash = 0;    ///< every live unit's kind, side, lives and position, the gold and the stored level
+    int wrecks = 0;       ///< tank wrecks standing on the field
   };
 
   /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).

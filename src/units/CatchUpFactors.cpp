@@ -20,6 +20,19 @@ float CatchUpFactors::AttackFromCover(bool attackerIsEnemy, int n, int a, int b)
   return f;
 }
 
+float CatchUpFactors::Blast(bool attackerIsEnemy, int n, int a, int b) {
+  const float step = attackerIsEnemy ? 0.5f : 1.5f;
+  float f = 1.f;
+  if (n < a) f *= step;
+  if (n < b) f *= step;
+  return f;
+}
+
+float CatchUpFactors::CurrentBlast(bool attackerIsEnemy) {
+  return Blast(attackerIsEnemy, static_cast<int>(GameModel::PlayerTroops.size()), GameModel::MinTroopsCountA,
+               GameModel::MinTroopsCountB);
+}
+
 float CatchUpFactors::Current(bool attackerIsEnemy, bool fromCover) {
   const int n = static_cast<int>(GameModel::PlayerTroops.size());
   return fromCover ? AttackFromCover(attackerIsEnemy, n, GameModel::MinTroopsCountA, GameModel::MinTroopsCountB)

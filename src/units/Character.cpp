@@ -2,6 +2,7 @@
 #include "units/Character.h"
 
 #include "model/GameModel.h"
+#include "model/SoundsGroup.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -10,6 +11,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/core/Reflection.h"
 #include "units/UnitNav.h"
+#include "units/ResourceBucketVisuals.h"
+#include "units/archer.h"
+#include "units/seams/RandomLook.h"
 
 namespace tv {
 
@@ -18,6 +22,20 @@ TV_COMPONENT(Character, BaseCharacter) {
   t.Field("minAttackDistance", &Character::minAttackDistance);
   t.Field("castleAttackPosition", &Character::castleAttackPosition);
   t.Field("wizard", &Character::wizard);
+  t.Field("skeleton", &Character::skeleton);
+  t.Field("skeletonAmount", &Character::skeletonAmount);
+  t.Field("newSkeletonsWaitTime", &Character::newSkeletonsWaitTime);
+  t.Field("spawnEffect", &Character::spawnEffect);
+  t.Field("_skeletonSpawnPos", &Character::_skeletonSpawnPos);
+  t.Field("_ragdollPrefab", &Character::_ragdollPrefab);
+  t.Field("_bloodPrefab", &Character::_bloodPrefab);
+  t.Field("_useBlood", &Character::_useBlood);
+  t.Field("_bloodPoints", &Character::_bloodPoints);
+  t.Field("_setRandomSkinnedMesh", &Character::_setRandomSkinnedMesh);
+  t.Field("_setRandomMaterials", &Character::_setRandomMaterials);
+  t.Field("_archer", &Character::_archer);
+  t.Field("_resourceBucket", &Character::_resourceBucket);
+  t.Field("_goldMiningSounds", &Character::_goldMiningSounds);
   t.Field("_animation", &Character::_animation);
   t.Field("defensePos", &Character::defensePos);
   t.Field("RUNNING", &Character::RUNNING);
@@ -59,6 +77,9 @@ TV_COMPONENT(Character, BaseCharacter) {
   t.Method("StartRunToOpponent", &Character::StartRunToOpponent);
   t.Method("DelayedAttackStart", &Character::DelayedAttackStart);
   t.Method("Death", &Character::Death);
+  t.Method("CreateBlood", &Character::CreateBlood);
+  t.Method("OnSwordAttackSound", &Character::OnSwordAttackSound);
+  t.Method("OnGoldMinerAttack", &Character::OnGoldMinerAttack);
 }
 
 void Character::OnStart() {
@@ -75,6 +96,7 @@ void Character::OnStart() {
   selected = false;
   if (!agent) agent = GetComponent<NavMeshAgent>();
   GatherAnimators();
+  if (!_archer) _archer = GetComponent<archer>();
   Transform* t = transform();
   if (Transform* h = t->Find("Health")) {
     health = h->gameObject();
@@ -91,6 +113,7 @@ void Character::OnStart() {
   }
   startLives = lives;  // also the bar's maximum
   if (Transform* d = t->Find("dust")) dustEffect = d->gameObject()->GetComponent<ParticleSystem>();
+  if (wizard) StartCoroutine(SpawnSkeletonsRoutine());
   SetIsAttacking(false);
   PlayAnimation(IDLE);
   if (dustEffect) SetDust(false);
@@ -102,6 +125,7 @@ void Character::OnStart() {
     Invoke("CheckStartPos", 4.f);
   }
   Invoke("LateEnableAgent", 0.01f);
+  if (_goldCollector) StartActionRunToResources();
 }
 
 void Character::SubscribeToOrders() {
@@ -157,6 +181,10 @@ void Character::OnPlayerWin() {
   PlayAnimation(IDLE);
   unitnav::Stop(Agent());
   _action = &Character::ActionNoAction;
+  if (archer* ranged = _archer.get()) {
+    ranged->ForceStopShooting();
+    Object::Destroy(ranged);
+  }
   // The unit stays in the scene as a still figure.
   Object::Destroy(this);
 }

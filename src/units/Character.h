@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/Coroutine.h"
 #include "units/BaseCharacter.h"
 #include "units/UnitDamageFactors.h"
 
@@ -20,9 +21,15 @@ namespace tv {
 class Animation;
 class Animator;
 class CrouchCover;
+class GoldResource;
 class Material;
 class ParticleSystem;
 class Renderer;
+class ResourceBucketVisuals;
+class SetRandomMaterial;
+class SetRandomSkinnedMesh;
+class SoundsGroup;
+class archer;
 
 class Character : public BaseCharacter {
  public:
@@ -38,8 +45,27 @@ class Character : public BaseCharacter {
   bool selected = false;
   /// Aim point of an archer that has no target.
   glm::vec3 castleAttackPosition{0.f};
-  /// The unit summons skeletons.
+  /// The unit summons skeletons: `skeletonAmount` of `skeleton` every summoning, `newSkeletonsWaitTime` apart,
+  /// at `_skeletonSpawnPos`, with `spawnEffect` playing meanwhile.
   bool wizard = false;
+  Prefab skeleton;
+  int skeletonAmount = 1;
+  float newSkeletonsWaitTime = 10.f;
+  Handle<ParticleSystem> spawnEffect;
+  Handle<Transform> _skeletonSpawnPos;
+  /// Ragdoll body left at death near the viewer; blood effect and where it may appear.
+  Prefab _ragdollPrefab;
+  Prefab _bloodPrefab;
+  bool _useBlood = true;
+  std::vector<Handle<Transform>> _bloodPoints;
+  /// Random look components whose chosen index the ragdoll copies.
+  Handle<SetRandomSkinnedMesh> _setRandomSkinnedMesh;
+  Handle<SetRandomMaterial> _setRandomMaterials;
+  /// The ranged add-on, if any.
+  Handle<archer> _archer;
+  /// Gold mining: the bucket display and the mining sounds.
+  Handle<ResourceBucketVisuals> _resourceBucket;
+  Handle<SoundsGroup> _goldMiningSounds;
   /// Every animator on the unit's object and its children, gathered at start-up (may be empty).
   std::vector<Handle<Animator>> animators;
   /// The legacy clip set, used when the unit has no animators.
@@ -109,6 +135,12 @@ class Character : public BaseCharacter {
   bool IsAttacking = false;
   int _attackCount = 0;
   bool _throwingGrenade = false;
+  /// A summoning is in progress.
+  bool wizardSpawns = false;
+  /// Fill of the miner's bucket, 0 to 1; the pile being mined and where the gold goes.
+  float _collectedGold = 0.f;
+  Handle<GoldResource> _targetGoldResource;
+  Handle<Transform> _targetResourceGatePosition;
   Handle<CrouchCover> _currentCrouchCover;
   glm::vec3 _currentCrourchCoverPoint{0.f};
 
@@ -135,10 +167,19 @@ class Character : public BaseCharacter {
   void StartActionRunningToCover();
   void findCurrentCover();
   void OnDefenseStart();
-  /// Dies once: unregisters by side and removes the unit (or leaves its body playing DEATH).
+  /// Dies once: unregisters by side and counts an enemy kill, leaves a ragdoll near the viewer, and removes the
+  /// unit (or leaves its body playing DEATH).
   void Death();
   /// Starts the advance 0.1 s later (summoned units).
   void DelayedAttackStart();
+  /// Where a miner delivers its gold (the castle battle's builder hands it over).
+  void SetResourceGatePosition(Transform* position);
+  /// Animation events: blood at a blood point, a sword strike, a mining strike.
+  void CreateBlood();
+  void OnSwordAttackSound();
+  void OnGoldMinerAttack();
+  /// One skeleton at the summoning point, on the wizard's side, advancing 0.1 s later.
+  void spawnSkeleton();
   /// Animation event of the attack animations, once per cycle.
   void NextAttackAnimation();
 
@@ -173,6 +214,9 @@ class Character : public BaseCharacter {
   void ActionCampingReloading();
   void ActionRunToDefense();
   void ActionDefenseIdle();
+  void ActionRunToResources();
+  void ActionCollectResource();
+  void ActionBringResourceToCastle();
 
   // ---- animation steps (values of _animationAction) ---------------------------------------------------------------
   void RunningAnimationAction() {}
@@ -191,6 +235,14 @@ class Character : public BaseCharacter {
   static constexpr float DeathBodySeconds = 5.f;
   /// Cover is sought only while the opponent is nearer than this.
   static constexpr float CoverSearchDistance = 55.f;
+  /// A ragdoll is left only this near the camera centre, or the first-person player while that mode runs.
+  static constexpr float RagdollViewDistance = 60.f;
+  static constexpr float RagdollViewDistanceFPS = 260.f;
+  /// A miner mines within this of its pile and delivers within this of its gate.
+  static constexpr float MiningDistance = 4.f;
+  static constexpr float DeliveryDistance = 6.f;
+  /// Summoned units are this large.
+  static constexpr float SkeletonScale = 1.7f;
 
  protected:
   void OnStart() override;
@@ -213,6 +265,18 @@ class Character : public BaseCharacter {
   void StartActionCamping();
   void StartActionCampingReloading();
   void StartCampingAttacking();
+  void StartActionRunToResources();
+  void FindClosestGold();
+  void StartActionCollectResource();
+  void StartActionBringResourceToCastle();
+  void ResourceGathererBecomeSoldier();
+  /// The wizard's summoning, for as long as the unit lives.
+  Routine SpawnSkeletonsRoutine();
+  /// The flag `name` of the first animator; false without one.
+  bool FirstAnimatorFlag(const char* name) const;
+  void SetFirstAnimatorFlag(const char* name, bool value);
+  /// The ragdoll body at death, when near the viewer.
+  void LeaveRagdoll();
   void findCurrentTargetDefense();
   /// Turns to the target horizontally, hurts it by frame time × damage × factors, and the first-person player too.
   void HitCurrentTarget(bool fromCover);

@@ -4,11 +4,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/fps/DamageReceiver.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/CatchUpFactors.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
-#include "units/seams/FPSPlayer.h"
+#include "units/FPSPlayer.h"
+#include "units/archer.h"
 
 namespace tv {
 
@@ -47,6 +49,7 @@ void Character::StartAttacking() {
   }
   unitnav::Stop(Agent());
   _action = _throwingGrenade ? &Character::ActionThrowGrenade : &Character::ActionAttacking;
+  if (archer* ranged = _archer.get(); ranged && !_throwingGrenade) ranged->ForceShootParticles();
 }
 
 void Character::StartAttackAnimation() {
@@ -57,6 +60,7 @@ void Character::StartAttackAnimation() {
 void Character::StartAttackAnimationAction() {
   _animationAction = &Character::AttackAnimationAction;
   StartAttackAnimation();
+  if (archer* ranged = _archer.get()) ranged->ArcherCanShoot = true;
   if (ParticleSystem* dust = dustEffect.get(); dust && dust->isPlaying()) dust->Stop();
   ShowStandingAttack();
 }
@@ -64,30 +68,33 @@ void Character::StartAttackAnimationAction() {
 void Character::StartCrouchAttackAnimationAction() {
   _animationAction = &Character::CrouchAttackAnimationAction;
   StartAttackAnimation();
+  if (archer* ranged = _archer.get()) ranged->ArcherCanShoot = true;
   PlayClip(CROUCH_SHOOT);
 }
 
 void Character::StartShootAttackAnimationAction() {
   _animationAction = &Character::ShootAttackAnimationAction;
   StartAttackAnimation();
+  if (archer* ranged = _archer.get()) ranged->ArcherCanShoot = true;
   PlayClip(ATTACKING);
 }
 
 void Character::StartThrowGrenadeAnimationAction() {
   _animationAction = &Character::ThrowGrenadeAnimationAction;
   StartAttackAnimation();
+  if (archer* ranged = _archer.get()) ranged->StartActionThrowGrenade();
   PlayClip(THROW_GRENADE);
 }
 
 void Character::AttackAnimationAction() {
   if (_debug) Debug::Log("AttackAnimationAction" + std::to_string(Time::timeSinceLevelLoad()));
-  // Clip-animated soldiers loop their shot effects once the clip has ended.
-  if (!HasAnimators() && HasClipSet() && !ClipSetPlaying()) Invoke("PlayParticlesDelayed", _particlesDelay);
+  // Clip-animated soldiers without the ranged add-on loop their shot effects once the clip has ended.
+  if (!HasAnimators() && HasClipSet() && !ClipSetPlaying() && !_archer) Invoke("PlayParticlesDelayed", _particlesDelay);
 }
 
 void Character::CrouchAttackAnimationAction() {
   if (_debug) Debug::Log("CrouchAttackAnimationAction" + std::to_string(Time::timeSinceLevelLoad()));
-  if (!HasAnimators() && HasClipSet() && !ClipSetPlaying()) Invoke("PlayParticlesDelayed", _particlesDelay);
+  if (!HasAnimators() && HasClipSet() && !ClipSetPlaying() && !_archer) Invoke("PlayParticlesDelayed", _particlesDelay);
 }
 
 void Character::NextAttackAnimation() {
@@ -115,7 +122,8 @@ void Character::HitCurrentTarget(bool fromCover) {
   }
   if (_targetIsFpsPlayer) {
     if (FPSPlayer* player = FPSPlayer::Instance.get())
-      player->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
+      if (DamageReceiver* receiver = player->_damageHandler.get())
+        receiver->ApplyDamage(dt * (GameModel::LowPlayerFPSDamage ? 0.01f : 0.1f));
   }
 }
 

@@ -6,7 +6,8 @@
 #include "platform/core/Time.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
-#include "units/seams/CrouchCover.h"
+#include "units/archer.h"
+#include "units/CrouchCover.h"
 
 namespace tv {
 
@@ -91,6 +92,7 @@ void Character::ActionCampingReloading() {
 
 void Character::StartCampingAttacking() {
   unitnav::Stop(Agent());
+  if (archer* ranged = _archer.get()) ranged->ForceShootParticles();
   _isCrouching = true;
   _action = &Character::ActionCampingAttacking;
 }

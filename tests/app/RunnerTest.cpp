@@ -1,6 +1,7 @@
 // The torvaline program end to end: flags, scripts and the final run line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include "support/TempAssets.h"
 
 namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(TORVALINE_TEST_FIXTURES) / "bad-input";
 
 struct Result {
   int code;
@@ -39,6 +42,7 @@ class Runner : public ::testing::Test {
     assets.Write("bad.json", R"({"actions": [{"at": 1, "call": "Thing"}]})");
   }
   std::string Flags(const std::string& extra) const { return "--headless --assets " + assets.root().string() + " " + extra; }
+  static std::string Script(const std::string& name) { return "--script " + (kFixtures / "scripts" / (name + ".json")).string(); }
   tv::test::TempAssets assets;
 };
 
@@ -72,12 +76,43 @@ TEST_F(Runner, BadInputIsAOneLineErrorWithExitCodeTwoAndNoPrefsWritten) {
       {"--scene Broken", "scenes/Broken.json: malformed JSON"},
       {"--script " + (assets.root() / "bad.json").string(), "bad.json: /actions/0: \"call\" needs an object name and a \"method\""},
       {"--script /no/such/file.json", "cannot open the script"},
+      {"--scene ''", "--scene needs a scene name"},
+      {"--screenshot /no/such/folder/shot.png", "--screenshot: no folder '/no/such/folder'"},
+      {"--screenshot " + assets.root().string(), "is a folder"},
+      {"--prefs " + assets.root().string(), "is a folder, not a file"},
+      {"--prefs /dev/zero", "is a device, not a file"},
+      {"--assets " + kFixtures.string() + " --scene NumberBeyondDouble",
+       "scenes/NumberBeyondDouble.json: /objects/0/position/1: number out of range: '1e400'"},
+      {Script("frame-beyond-int"), "frame-beyond-int.json: /actions/0: \"frame\" must be a whole number from 0 to 2147483647"},
+      {Script("at-beyond-double"), "at-beyond-double.json: /actions/0/at: number out of range: '1e400'"},
+      {Script("prefs-level-beyond-int"), "/prefs/LEVEL: a stored integer lies from -2147483648 to 2147483647"},
+      {Script("prefs-float-beyond-float"), "/prefs/volume: number out of range for a stored float"},
+      {Script("arg-beyond-int"), "/actions/0: \"arg\" is out of range"},
+      {Script("tap-beyond-float"), "/actions/0: \"tap\" needs [x, y] in pixels"},
   };
   for (const auto& c : cases) {
     Result r = RunTorvaline(Flags("--prefs " + prefs + " " + c.args));
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << " printed: " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << " printed more than one line: " << r.out;
     EXPECT_FALSE(std::filesystem::exists(prefs)) << c.args;
+  }
+}
+
+TEST_F(Runner, AFaultInTheBuildListIsOneLine) {
+  struct Case {
+    const char* list;
+    const char* message;
+  } cases[] = {
+      {R"({"scenes": 3})", "scenes/build.json: /scenes: expected a list of scene names"},
+      {R"({"scenes": ["Start", 1e400]})", "scenes/build.json: /scenes/1: number out of range: '1e400' (at byte 26)"},
+      {R"({"scenes": []})", "scenes/build.json lists no scene to start in"},
+  };
+  for (const auto& c : cases) {
+    assets.Write("scenes/build.json", c.list);
+    Result r = RunTorvaline(Flags("--frames 1"));
+    EXPECT_EQ(r.code, 2) << c.list;
+    EXPECT_EQ(r.out, std::string("torvaline: ") + c.message + "\n") << c.list;
   }
 }
 

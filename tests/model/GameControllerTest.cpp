@@ -7,8 +7,14 @@
 
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
-#include "model/seams/HealingBuffController.h"
+#include "ui/HealingBuffController.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/fps/DamageReceiver.h"
+#include "platform/fps/FpsInput.h"
+#include "platform/fps/FpsInterfaceManager.h"
+#include "platform/ui/Text.h"
+#include "ui/ActionModeReport.h"
+#include "units/FPSPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -366,6 +372,55 @@ TEST_F(GameControllerTest, FirstPersonModeBringsThePlayerAndItsPickupsAndTheBack
   EXPECT_TRUE(c->_fog->activeSelf());
   EXPECT_FALSE(c->_fpsPickups->activeSelf());
   EXPECT_EQ(CountNamed("PickupPistolAmmo"), 0);
+}
+
+TEST_F(GameControllerTest, TheFirstPersonPlayersDeathReturnsOnceAndTheTouchInterfaceShowsItsHealth) {
+  assets_.Write("resources/Game/AdvancedPlayerMobile.json", R"({"name": "AdvancedPlayerMobile", "components": [
+    {"type": "FpsInput"}, {"type": "DamageReceiver"}, {"type": "FpsHud"},
+    {"type": "FPSPlayer", "_damageHandler": ""}, {"type": "FPSReturnToSpectatorIfDead", "_damageHandler": ""}]})");
+  assets_.Write("resources/Game/RootUI.json", R"({"name": "RootUI", "components": [
+    {"type": "FpsInterfaceManager"}, {"type": "FpsTouchInterface", "healthText": "Health"}],
+    "children": [{"name": "Health", "components": [{"type": "Text"}]}]})");
+  GameController* c = StartBattleScene();
+  PlaceUnit();
+  GameModel::AddEnemyTroop(test::MakeUnit("Enemy"));
+  c->OnBattlePlay();
+  c->OnButtonPremiumMode(PremiumModes::PistolMode);
+  engine_.Step();
+  ASSERT_TRUE(FPSPlayer::Instance);
+  ASSERT_TRUE(c->_fpsUImanager);
+  EXPECT_EQ(c->_fpsUImanager->eventHandler.get(), c->PlayerFPS->GetComponent<FpsInput>());
+  auto* health = c->_rootUI->GetComponentInChildren<Text>();
+  EXPECT_EQ(health->text, "100");
+  EXPECT_EQ(ActionModeReport::ModeName(), "pistol");
+
+  c->PlayerFPS->GetComponent<DamageReceiver>()->health = 0.f;
+  for (int f = 0; f < 4; ++f) engine_.Step();  // 1 s without health is not yet more than 1 s
+  EXPECT_TRUE(GameModel::IsInFPSMode);
+  engine_.Step();
+  EXPECT_FALSE(GameModel::IsInFPSMode);
+  EXPECT_FALSE(FPSPlayer::Instance);
+  EXPECT_FALSE(c->PlayerFPS);
+  EXPECT_EQ(ActionModeReport::ModeName(), "none");
+}
+
+TEST_F(GameControllerTest, PauseAndResumeInsideEachModeKeepTheModeRunning) {
+  GameController* c = StartBattleScene();
+  PlaceUnit();
+  GameModel::AddEnemyTroop(test::MakeUnit("Enemy"));
+  c->OnBattlePlay();
+  for (PremiumModes mode : {PremiumModes::SniperMode, PremiumModes::RPGMode, PremiumModes::AirstrikeMode,
+                            PremiumModes::HealingMode, PremiumModes::PistolMode}) {
+    c->OnButtonPremiumMode(mode);
+    c->OnButtonPause();
+    EXPECT_EQ(Time::timeScale(), 0.f) << PremiumModeName(mode);
+    c->OnButtonResume();
+    EXPECT_EQ(Time::timeScale(), 1.f) << PremiumModeName(mode);
+    EXPECT_NE(ActionModeReport::ModeName(), "none") << PremiumModeName(mode);
+    if (mode == PremiumModes::SniperMode) EXPECT_TRUE(c->_sniperMode->activeSelf());
+    c->OnButtonBackToSpectatorMode();
+    engine_.Step();
+  }
 }
 
 }  // namespace

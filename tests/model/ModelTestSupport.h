@@ -51,6 +51,7 @@ inline void ResetBattleModel() {
   InterstitialIntegration::AllowShowInterstitial = false;
   Manager::gameOver = false;
   Manager::victory = false;
+  Manager::enemiesKilled = 0;
 }
 
 /// A bare unit: an object whose transform is its node.

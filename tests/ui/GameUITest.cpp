@@ -134,6 +134,29 @@ TEST_F(GameUITest, EachPanelSetHidesAndShowsItsPanelsInOrder) {
   }
 }
 
+TEST_F(GameUITest, ResumingInsideAModeBringsBackItsPanelsNotOnlyTheBattlePanel) {
+  struct Case {
+    const char* mode;
+  } cases[] = {{"SetBattleUI"}, {"SetSniperMode"}, {"SetRocketMode"}, {"SetAirstrikeMode"},
+               {"SetHealingBuffMode"}, {"SetNoUIMode"}};
+  engine.Step();
+  for (const Case& c : cases) {
+    for (auto& [field, go] : panels) go->SetActive(false);
+    Call("SetBattleUI");
+    panels["_premiumButtons"]->SetActive(true);
+    Call(c.mode);
+    const std::set<std::string> before = Hidden();
+    Call("SetPausedUI");
+    EXPECT_TRUE(panels["_pauseUI"]->activeSelf()) << c.mode;
+    EXPECT_FALSE(panels["_sniperUI"]->activeSelf()) << c.mode;
+    Call("SetResumedUI");
+    EXPECT_EQ(Hidden(), before) << c.mode;
+  }
+  // Without a pause before it, resuming is the battle panel.
+  Call("SetResumedUI");
+  EXPECT_TRUE(panels["_battleUI"]->activeSelf());
+}
+
 TEST_F(GameUITest, CoversShowOnlyWhenAsked) {
   engine.Step();
   panels["_blackLoadingOverlay"]->SetActive(false);

@@ -69,5 +69,20 @@ TEST_F(PinchZoomTest, TwoFingersChangeTheFieldOfViewByTheirDistanceWithinThirtyA
   }
 }
 
+TEST_F(PinchZoomTest, TheMouseWheelZoomsLikeAPinchOnADesktop) {
+  zoom_->SetEnabled(true);
+  InputFeed::SetMouseAsTouch(true);
+  InputFeed::MouseMove({640, 360});
+  InputFeed::Scroll(1.f);  // away from the player: in
+  engine_.RunFrames(2);
+  const float in = camera_->fieldOfView;
+  EXPECT_LT(in, 60.f);
+  engine_.RunFrames(12);  // the gesture ends
+  InputFeed::Scroll(-1.f);
+  engine_.RunFrames(2);
+  EXPECT_GT(camera_->fieldOfView, in);
+  InputFeed::Reset();
+}
+
 }  // namespace
 }  // namespace tv

@@ -7,7 +7,7 @@
 #include "UnitTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "units/seams/CrouchCover.h"
+#include "units/CrouchCover.h"
 
 namespace tv {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/nav/NavMeshWalkable.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
-#include "units/seams/FPSPlayer.h"
+#include "units/FPSPlayer.h"
 
 namespace tv::test {
 

@@ -24,7 +24,12 @@ std::shared_ptr<const T> Load(std::string_view path,
   std::shared_ptr<const T> result;
   if (auto doc = Assets::LoadJson(file)) {
     std::vector<std::string> errors;
-    result = parse(*doc, file, errors);
+    try {
+      result = parse(*doc, file, errors);
+    } catch (const std::exception& e) {  // nothing in a data file may stop the game
+      errors.push_back(file + ": " + e.what());
+      result = nullptr;
+    }
     for (const auto& e : errors) Debug::LogWarning(e);
   }
   cache.emplace(key, result);  // a bad file is reported once, not on every load

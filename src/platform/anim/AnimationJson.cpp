@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/JsonReader.h"
+
 namespace tv::animjson {
 
 namespace {
@@ -17,11 +19,12 @@ void Report::Error(std::string_view where, std::string_view what) const {
 float Number(const nlohmann::json& obj, const char* key, float fallback, std::string_view where, const Report& report) {
   auto it = obj.find(key);
   if (it == obj.end()) return fallback;
-  if (!it->is_number() || !std::isfinite(it->get<double>())) {
-    report.Error(Join(where, key), "expected a finite number");
+  const std::optional<float> v = JsonReader::Float(*it);
+  if (!v) {
+    report.Error(Join(where, key), it->is_number() ? "number out of range" : "expected a finite number");
     return fallback;
   }
-  return it->get<float>();
+  return *v;
 }
 
 bool Flag(const nlohmann::json& obj, const char* key, bool fallback, std::string_view where, const Report& report) {
@@ -75,9 +78,10 @@ std::optional<AnimationEvent> Event(const nlohmann::json& obj, std::string_view 
   }
   if (auto it = obj.find("arg"); it != obj.end()) {
     if (it->is_boolean()) ev.arg = it->get<bool>();
-    else if (it->is_number_integer()) ev.arg = it->get<int>();
-    else if (it->is_number()) ev.arg = it->get<float>();
+    else if (auto i = JsonReader::Integer<int>(*it); i && it->is_number_integer()) ev.arg = *i;
+    else if (auto f = JsonReader::Float(*it); f && it->is_number_float()) ev.arg = *f;
     else if (it->is_string()) ev.arg = it->get<std::string>();
+    else if (it->is_number()) report.Error(Join(where, "arg"), "number out of range; ignored");
     else report.Error(Join(where, "arg"), "expected a bool, number or string; ignored");
   }
   return ev;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/anim/AnimationJson.h"
+#include "platform/core/JsonReader.h"
 
 namespace tv {
 
@@ -106,8 +107,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     Parameter param{*name, *type, 0.0f};
     if (auto it = p.find("default"); it != p.end()) {
       if (it->is_boolean()) param.defaultValue = it->get<bool>() ? 1.0f : 0.0f;
-      else if (it->is_number()) param.defaultValue = it->get<float>();
-      else report.Error(where + "/default", "expected a bool or number");
+      else if (auto v = JsonReader::Float(*it)) param.defaultValue = *v;
+      else report.Error(where + "/default", it->is_number() ? "number out of range" : "expected a bool or number");
     }
     ctrl->parameters_.push_back(std::move(param));
   }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace tv {
@@ -58,12 +59,10 @@ std::optional<nlohmann::json> Assets::LoadJson(std::string_view relative, bool l
   }
   std::stringstream buf;
   buf << in.rdbuf();
-  try {
-    return nlohmann::json::parse(buf.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError(std::string(relative) + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  std::optional<nlohmann::json> json = JsonReader::Parse(buf.view(), relative, error);
+  if (!json) Debug::LogError(error);
+  return json;
 }
 
 }  // namespace tv

@@ -69,6 +69,10 @@ class Component : public Object {
   void StopCoroutine(Coroutine c);
   void StopAllCoroutines();
 
+  /// Called the moment Destroy marks this component as gone, before any other callback of the destroy (the network
+  /// layer announces the destroy here, so the announcement keeps its place among the frame's messages).
+  virtual void OnDestroyCalled() {}
+
   /// The reflected type of this component (set by the engine when created by type).
   const TypeInfo* typeInfo() const { return typeInfo_; }
   bool started() const { return started_; }
@@ -86,6 +90,7 @@ class Component : public Object {
   void MarkForDestroy() {
     MarkDestroyed();
     runnable_ = false;
+    OnDestroyCalled();
   }
   /// OnDisable (if enabled) and OnDestroy (if it ever woke), once, at the end of the frame of its Destroy.
   void EndForDestroy() {

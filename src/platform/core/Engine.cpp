@@ -111,6 +111,7 @@ void Engine::Step(double unscaledDelta) {
   c.time += c.deltaTime;
 
   InputFeed::BeginFrame();                        // 1. input
+  for (auto& s : systems_) s->AfterInput();       //    network: received messages are dispatched
   RunStarts();                                    // 2. Start of new components, in creation order
   RunFixedSteps();                                // 3. FixedUpdate + systems' FixedStep (physics, contacts)
   Dispatch(&Component::Update);                   // 4. Update
@@ -129,6 +130,7 @@ void Engine::Step(double unscaledDelta) {
   if (renderHook) renderHook();                   // 11. render
   CollectGarbage();
   PlayerPrefs::FlushIfDirty();
+  for (auto& s : systems_) s->FrameEnd();         //    network: the frame's messages are sent
   if (frameHook) frameHook();
 }
 
@@ -446,17 +448,23 @@ bool Engine::PerformSceneLoad(const std::string& name) {
     return false;
   }
   SceneManager::ApplyLayout(name, *j, file);
+  // Compiled before the current scene goes, so that a scene that cannot be read leaves it in place.
+  nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
+  std::vector<TemplateNode> nodes;
+  try {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const std::string where = "/objects/" + std::to_string(i);
+      ExpandTemplates(objects[i], file, where);
+      nodes.push_back(CompileNode(objects[i], file, where));
+    }
+  } catch (const std::exception& e) {  // nothing in a data file may stop the game
+    Debug::LogError(file + ": " + e.what() + "; staying in the current scene");
+    return false;
+  }
   UnloadScene(true);
   Time::clock.levelLoadTime = Time::clock.time;
   activeScene_ = Scene{name, SceneManager::BuildIndexOf(name)};
 
-  nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
-  std::vector<TemplateNode> nodes;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const std::string where = "/objects/" + std::to_string(i);
-    ExpandTemplates(objects[i], file, where);
-    nodes.push_back(CompileNode(objects[i], file, where));
-  }
   LoadContext ctx;
   ctx.file = file;
   ctx.roots = RootObjects();  // keep-alive objects can be referred to as well

@@ -11,12 +11,16 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   /// After a scene's objects exist and are awake (build the navigation mesh here).
   virtual void OnSceneLoaded() {}
+  /// Right after the frame's input, before any Start or Update, at every time scale (network messages arrive here).
+  virtual void AfterInput() {}
   /// Once per fixed step, after every component's FixedUpdate (physics steps here).
   virtual void FixedStep(float dt) {}
   /// After components' Update, the due delayed calls and the routines; `dt` is the scaled frame delta.
   virtual void Update(float dt) {}
   /// After components' LateUpdate.
   virtual void LateUpdate(float dt) {}
+  /// Last thing of the frame, after rendering and the release of destroyed objects (network messages leave here).
+  virtual void FrameEnd() {}
 };
 
 namespace detail {

@@ -1,16 +1,19 @@
 #include "platform/core/FieldCodec.h"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Saturating.h"
 
 namespace tv {
 
 void LoadContext::Error(std::string_view message) {
-  ++errors;
+  errors = SaturatingAdd(errors, 1);
   if (quiet) return;
   Debug::LogError(file + ": " + (where.empty() ? std::string("/") : where) + ": " + std::string(message));
 }
@@ -39,13 +42,18 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, LoadContext& ctx) {
     ctx.Error("expected a list of " + std::to_string(n) + " numbers");
     return false;
   }
+  assert(n <= 4);
+  float values[4];
   for (int i = 0; i < n; ++i) {
-    if (!j[i].is_number()) {
-      ctx.Error("expected a list of " + std::to_string(n) + " numbers");
+    std::optional<float> v = JsonReader::Float(j[i]);
+    if (!v) {
+      ctx.Error(j[i].is_number() ? "number out of range at index " + std::to_string(i)
+                                 : "expected a list of " + std::to_string(n) + " numbers");
       return false;
     }
+    values[i] = *v;
   }
-  for (int i = 0; i < n; ++i) out[i] = j[i].get<float>();
+  std::copy(values, values + n, out);
   return true;
 }
 

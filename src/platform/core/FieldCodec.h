@@ -1,7 +1,9 @@
 #pragma once
 // FieldCodec<T>: how a reflected field of type T is read from scene and template JSON. Modules add
 // specialisations for their own asset types (clips, sprites, materials...).
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Object.h"
 
 namespace tv {
@@ -60,7 +63,7 @@ template <>
 struct FieldCodec<bool> {
   static bool Read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
     if (j.is_boolean()) return out = j.get<bool>(), true;
-    if (j.is_number_integer()) return out = j.get<int>() != 0, true;
+    if (j.is_number_integer()) return out = j.is_number_unsigned() ? j.get<std::uint64_t>() != 0 : j.get<std::int64_t>() != 0, true;
     ctx.Error("expected a boolean");
     return false;
   }
@@ -70,9 +73,12 @@ template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> {
   static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (j.is_number_integer()) return out = j.get<T>(), true;
-    if (j.is_number_float()) return out = static_cast<T>(j.get<double>()), true;
-    ctx.Error("expected an integer");
+    if (auto v = JsonReader::Integer<T>(j)) return out = *v, true;
+    if (j.is_number())
+      ctx.Error("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                std::to_string(std::numeric_limits<T>::max()));
+    else
+      ctx.Error("expected an integer");
     return false;
   }
 };
@@ -81,8 +87,8 @@ template <class T>
   requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
   static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (j.is_number()) return out = j.get<T>(), true;
-    ctx.Error("expected a number");
+    if (auto v = JsonReader::Float(j)) return out = static_cast<T>(*v), true;
+    ctx.Error(j.is_number() ? "number out of range" : "expected a number");
     return false;
   }
 };
@@ -91,7 +97,7 @@ template <class T>
   requires std::is_enum_v<T>
 struct FieldCodec<T> {
   static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (j.is_number_integer()) return out = static_cast<T>(j.get<int>()), true;
+    if (auto v = JsonReader::Integer<int>(j)) return out = static_cast<T>(*v), true;
     ctx.Error("expected an integer (enum value)");
     return false;
   }

@@ -42,6 +42,14 @@ struct InputState {
   // The mouse as the queue leaves it, so mouse-as-touch knows where a queued press happens.
   glm::vec2 queuedMousePosition{0.f};
   bool queuedButton0 = false;
+  // The wheel's pinch: its fingers are down, their half-distance, and notches not yet turned into a move.
+  struct WheelPinch {
+    bool active = false;
+    glm::vec2 center{0.f};
+    float radius = 0.f;
+    float pendingNotches = 0.f;
+    int idleFrames = 0;
+  } pinch;
   std::set<std::string, std::less<>> unknownAxesLogged;
 };
 
@@ -96,6 +104,53 @@ bool ApplyTouch(const Event& e) {
   else if (e.kind == Event::TouchCancel) t.phase = TouchPhase::Canceled;
   else if (!began) t.phase = TouchPhase::Moved;
   return true;
+}
+
+// The wheel's pinch: fingers start this far either side of the pointer and move this much per notch, each (so the
+// distance between them changes by twice that); the gesture ends after this many frames without a notch.
+constexpr float kPinchStartRadius = 60.f;
+constexpr float kPinchMinRadius = 8.f;
+constexpr float kPinchStepPerNotch = 6.f;
+constexpr int kPinchIdleFrames = 8;
+
+void PlacePinchFingers(InputState& s, TouchPhase phase) {
+  const glm::vec2 offset(s.pinch.radius, 0.f);
+  for (int id : {Touch::kWheelPinchA, Touch::kWheelPinchB}) {
+    const glm::vec2 at = s.pinch.center + (id == Touch::kWheelPinchA ? -offset : offset);
+    if (phase == TouchPhase::Began) {
+      s.touches.push_back({Touch{id, at, glm::vec2(0.f), TouchPhase::Began, 1}, at});
+      continue;
+    }
+    if (TouchRecord* r = FindTouch(id)) {
+      r->touch.position = at;
+      r->touch.deltaPosition = at - r->frameStart;
+      r->touch.phase = phase;
+    }
+  }
+}
+
+// Runs at the end of BeginFrame, after the queued events.
+void UpdateWheelPinch(InputState& s) {
+  auto& p = s.pinch;
+  if (!p.active) {
+    if (p.pendingNotches == 0.f) return;
+    p.active = true;
+    p.radius = kPinchStartRadius;
+    p.idleFrames = 0;
+    PlacePinchFingers(s, TouchPhase::Began);  // the notches move them from the next frame on
+    return;
+  }
+  if (p.pendingNotches != 0.f) {
+    p.radius = std::max(kPinchMinRadius, p.radius + p.pendingNotches * kPinchStepPerNotch);
+    p.pendingNotches = 0.f;
+    p.idleFrames = 0;
+    PlacePinchFingers(s, TouchPhase::Moved);
+    return;
+  }
+  if (++p.idleFrames >= kPinchIdleFrames) {
+    PlacePinchFingers(s, TouchPhase::Canceled);
+    p.active = false;
+  }
 }
 
 struct KeyNameEntry {
@@ -239,7 +294,13 @@ void InputFeed::MouseButton(int button, bool down) {
   s.queuedButton0 = down;
 }
 
-void InputFeed::Scroll(float notches) { Push({Event::Scroll, 0, false, {}, notches}); }
+void InputFeed::Scroll(float notches) {
+  InputState& s = State();
+  Push({Event::Scroll, 0, false, {}, notches});
+  if (!s.mouseAsTouch || s.queuedButton0) return;
+  if (!s.pinch.active && s.pinch.pendingNotches == 0.f) s.pinch.center = s.queuedMousePosition;
+  s.pinch.pendingNotches += notches;
+}
 
 void InputFeed::Key(KeyCode key, bool down) {
   if (!ValidKey(key)) return;
@@ -293,6 +354,7 @@ void InputFeed::BeginFrame() {
       }
     }
   }
+  UpdateWheelPinch(s);
   s.mouseDelta = s.mousePosition - lastMouse;
 }
 

@@ -17,6 +17,12 @@ struct Touch {
   TouchPhase phase = TouchPhase::Canceled;
   /// Always 1: taps are not grouped into multi-taps.
   int tapCount = 1;
+
+  /// The two fingers of the mouse wheel's pinch (see InputFeed::SetMouseAsTouch). They make a two-finger gesture
+  /// only: the interface does not route them as pointers.
+  static constexpr int kWheelPinchA = -2;
+  static constexpr int kWheelPinchB = -3;
+  static bool IsWheelPinch(int fingerId) { return fingerId == kWheelPinchA || fingerId == kWheelPinchB; }
 };
 
 /// Keys and mouse buttons. Letters, digits, function keys and mouse buttons are contiguous runs.
@@ -90,8 +96,11 @@ struct InputFeed {
   static void TouchUp(int fingerId, glm::vec2 position);
   /// The system took the finger away (phase Canceled).
   static void TouchCancel(int fingerId);
-  /// Mouse button 0 also drives touch 0 (down, drag, up), as on a touch screen. Off after Reset; the window turns
-  /// it on. Turning it off while the button is held cancels that touch.
+  /// Mouse button 0 also drives touch 0 (down, drag, up), as on a touch screen, and the wheel (while button 0 is
+  /// up) acts as a two-finger pinch around the pointer: its fingers come down with the first notch, move apart
+  /// (notches away from the player) or together from the next frame on, and are cancelled after a few frames
+  /// without a notch. Off after Reset; the window turns it on. Turning it off while the button is held cancels that
+  /// touch.
   static void SetMouseAsTouch(bool on);
   static bool mouseAsTouch();
   /// Starts a frame (the engine calls it first in each frame): edges of the previous frame end, touches lifted in

@@ -30,9 +30,11 @@ struct LogWriter {
     }
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
     const char* prefix = level == LogLevel::Warning ? "Warning: " : level == LogLevel::Error ? "Error: " : "";
+    // Every line goes out as it is written, so a redirected run shows its log as it happens, with stdout and
+    // stderr in order when both go to one pipe.
+    if (out == stderr) std::fflush(stdout);
     std::fprintf(out, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-    // Keeps stdout and stderr in order when both go to one pipe (headless runs).
-    if (level != LogLevel::Info) std::fflush(stdout);
+    std::fflush(out);
   }
 };
 

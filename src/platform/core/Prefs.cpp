@@ -1,6 +1,7 @@
 #include "platform/core/Prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +11,14 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <vector>
 #include <sstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +34,8 @@ struct PrefsState {
   Section<int> ints;
   Section<float> floats;
   Section<std::string> strings;
-  fs::path file;  // empty: memory only
+  fs::path file;    // as given; empty: memory only
+  fs::path target;  // the file itself: `file` with its symbolic links followed, so that saving keeps them
   bool dirty = false;
   bool writeFailureLogged = false;  // quiet until a write succeeds again
 };
@@ -81,11 +86,19 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 std::string Quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
 
+// Names `file` + ".damaged", or ".damaged-N" for the first N not taken.
+fs::path FreeDamagedName(const fs::path& file) {
+  std::error_code ec;
+  fs::path target = WithSuffix(file, ".damaged");
+  for (int n = 1; fs::symlink_status(target, ec).type() != fs::file_type::not_found && n < 1000; ++n)
+    target = WithSuffix(file, ".damaged-" + std::to_string(n));
+  return target;
+}
+
 // Renames a damaged file out of the way so that the next write cannot destroy what the player may want back.
 void SetAside(const fs::path& file, const std::string& reason) {
   std::error_code ec;
-  fs::path target = WithSuffix(file, ".damaged");
-  for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = WithSuffix(file, ".damaged-" + std::to_string(n));
+  const fs::path target = FreeDamagedName(file);
   fs::rename(file, target, ec);
   if (ec) {
     Debug::LogWarning("Prefs file " + Quoted(file) + " is damaged (" + reason + ") and could not be set aside (" +
@@ -96,51 +109,95 @@ void SetAside(const fs::path& file, const std::string& reason) {
   }
 }
 
-void DropValue(const fs::path& file, std::string_view section, const std::string& key, std::string_view why) {
-  Debug::LogWarning("Prefs file " + Quoted(file) + ": dropped " + std::string(section) + " value \"" + key + "\" (" +
-                    std::string(why) + ")");
+bool WriteAll(int fd, const std::string& text);
+
+// Keeps a copy of the file's bytes as they were read, beside it, before the next save rewrites the file without
+// the values that could not be read. Returns the copy's name, or empty when it could not be made.
+fs::path CopyAside(const fs::path& file, const std::string& text) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const fs::path target = FreeDamagedName(file);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;  // taken meanwhile: look again
+      return {};
+    }
+    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && ok) return target;
+    std::error_code ec;
+    fs::remove(target, ec);
+    return {};
+  }
+  return {};
 }
 
-// Fills the state from a parsed document. Returns the reason when the document does not have the store's shape.
-std::string Load(const json& root, const fs::path& file) {
+// What a file held that the store could not take, for the one line that reports it.
+struct Unread {
+  std::vector<std::string> items;
+  void Add(std::string what) { items.push_back(std::move(what)); }
+  std::string Text() const {
+    constexpr size_t kShown = 6;
+    std::string text;
+    for (size_t i = 0; i < items.size() && i < kShown; ++i) text += (i ? ", " : "") + items[i];
+    if (items.size() > kShown) text += " and " + std::to_string(items.size() - kShown) + " more";
+    return text;
+  }
+};
+
+std::optional<int> AsInt(const json& v) {
+  return v.is_number_integer() ? JsonReader::Integer<int>(v) : std::nullopt;
+}
+std::optional<float> AsFloat(const json& v) { return JsonReader::Float(v); }
+
+// Fills the state from a parsed document and lists in `unread` every entry it could not take. Returns the reason
+// when nothing of the document can be the store (the top level is not an object).
+std::string Load(const json& root, Unread& unread) {
   if (!root.is_object()) return "the top level is not an object";
-  for (const char* name : {"int", "float", "string"}) {
-    auto it = root.find(name);
-    if (it != root.end() && !it->is_object()) return std::string("section \"") + name + "\" is not an object";
-  }
-  for (const auto& [name, value] : root.items()) {
-    if (name != "int" && name != "float" && name != "string") {
-      Debug::LogWarning("Prefs file " + Quoted(file) + ": ignored unknown section \"" + name + "\"");
-    }
-  }
   PrefsState& s = State();
-  // A key belongs to one section; a repeat in a later section is dropped (sections read in a fixed order).
+  // A key belongs to one section; a repeat in a later section is left out (sections read in a fixed order).
   auto taken = [&](const std::string& key) {
     return s.ints.count(key) || s.floats.count(key) || s.strings.count(key);
   };
-  if (auto it = root.find("int"); it != root.end()) {
+  auto section = [&](const char* name, auto read) {
+    auto it = root.find(name);
+    if (it == root.end()) return;
+    if (!it->is_object()) return unread.Add(std::string("section \"") + name + "\" (not an object)");
     for (const auto& [key, v] : it->items()) {
-      const bool fits = v.is_number_integer() && (v.is_number_unsigned() ? v.get<uint64_t>() <= INT_MAX
-                                                                           : v.get<int64_t>() >= INT_MIN &&
-                                                                                 v.get<int64_t>() <= INT_MAX);
-      if (!fits) DropValue(file, "int", key, "not a 32-bit integer");
-      else if (taken(key)) DropValue(file, "int", key, "key already holds a value");
-      else s.ints.emplace(key, static_cast<int>(v.get<int64_t>()));
+      if (taken(key))
+        unread.Add(std::string(name) + " \"" + key + "\" (the key already holds a value)");
+      else if (const char* why = read(key, v))
+        unread.Add(std::string(name) + " \"" + key + "\" (" + why + ")");
     }
-  }
-  if (auto it = root.find("float"); it != root.end()) {
-    for (const auto& [key, v] : it->items()) {
-      const float f = v.is_number() ? static_cast<float>(v.get<double>()) : NAN;
-      if (!std::isfinite(f)) DropValue(file, "float", key, "not a finite number");
-      else if (taken(key)) DropValue(file, "float", key, "key already holds a value");
-      else s.floats.emplace(key, f);
-    }
-  }
-  if (auto it = root.find("string"); it != root.end()) {
-    for (const auto& [key, v] : it->items()) {
-      if (!v.is_string()) DropValue(file, "string", key, "not a string");
-      else if (taken(key)) DropValue(file, "string", key, "key already holds a value");
-      else s.strings.emplace(key, v.get<std::string>());
+  };
+  section("int", [&](const std::string& key, const json& v) -> const char* {
+    if (auto i = AsInt(v)) return s.ints.emplace(key, *i), nullptr;
+    return "not a 32-bit integer";
+  });
+  section("float", [&](const std::string& key, const json& v) -> const char* {
+    if (auto f = AsFloat(v)) return s.floats.emplace(key, *f), nullptr;
+    return "not a finite 32-bit number";
+  });
+  section("string", [&](const std::string& key, const json& v) -> const char* {
+    if (v.is_string()) return s.strings.emplace(key, v.get<std::string>()), nullptr;
+    return "not a string";
+  });
+  // Values outside any section (a flat object of keys) are kept by the type they were written in.
+  for (const auto& [key, v] : root.items()) {
+    if (key == "int" || key == "float" || key == "string") continue;
+    if (v.is_object()) {
+      unread.Add("unknown section \"" + key + "\"");
+    } else if (taken(key)) {
+      unread.Add("\"" + key + "\" (the key already holds a value)");
+    } else if (auto i = AsInt(v)) {
+      s.ints.emplace(key, *i);
+      unread.Add("\"" + key + "\" (outside the sections; kept as an int)");
+    } else if (auto f = v.is_number_float() ? AsFloat(v) : std::nullopt) {
+      s.floats.emplace(key, *f);
+      unread.Add("\"" + key + "\" (outside the sections; kept as a float)");
+    } else if (v.is_string()) {
+      s.strings.emplace(key, v.get<std::string>());
+      unread.Add("\"" + key + "\" (outside the sections; kept as a string)");
+    } else {
+      unread.Add("\"" + key + "\" (outside the sections, and not a storable value)");
     }
   }
   return {};
@@ -265,7 +322,7 @@ void PlayerPrefs::Save() {
   }
   std::string problem;
   try {
-    problem = ReplaceFile(s.file, Serialize());
+    problem = ReplaceFile(s.target, Serialize());
   } catch (const std::exception& e) {
     problem = e.what();
   }
@@ -282,40 +339,143 @@ void PlayerPrefs::FlushIfDirty() {
   if (State().dirty) Save();
 }
 
+namespace {
+
+// `file` with its symbolic links followed (a link to a missing file gives the missing file).
+fs::path FollowLinks(const fs::path& file) {
+  fs::path p = file;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path next = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return p;
+}
+
+enum class ReadResult { Read, Missing, Refused, TooLarge, Failed };
+
+// Reads a regular file whole without ever blocking on it: whatever else sits at the path (a FIFO, a device, a
+// folder) is refused. `why` tells what went wrong.
+ReadResult ReadRegularFile(const fs::path& file, std::string& text, std::string& why) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;  // nothing there (yet)
+    why = std::strerror(errno);
+    return ReadResult::Failed;
+  }
+  struct ::stat st {};
+  ReadResult result = ReadResult::Read;
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    result = ReadResult::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = PlayerPrefs::CheckPath(file);
+    result = ReadResult::Refused;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > PlayerPrefs::kMaxFileBytes) {
+    result = ReadResult::TooLarge;
+  } else {
+    text.clear();
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = std::strerror(errno);
+        result = ReadResult::Failed;
+        break;
+      }
+      if (n == 0) break;
+      text.append(buf, static_cast<size_t>(n));
+      if (text.size() > PlayerPrefs::kMaxFileBytes) {  // grew while being read
+        result = ReadResult::TooLarge;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::CheckPath(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);  // follows links
+  if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return {};
+  const char* kind = "not a regular file";
+  switch (st.type()) {
+    case fs::file_type::directory: kind = "a folder"; break;
+    case fs::file_type::fifo: kind = "a FIFO"; break;
+    case fs::file_type::character:
+    case fs::file_type::block: kind = "a device"; break;
+    case fs::file_type::socket: kind = "a socket"; break;
+    default: break;
+  }
+  if (ec && st.type() == fs::file_type::none) return "prefs path " + Quoted(file) + " cannot be examined: " + ec.message();
+  return "prefs path " + Quoted(file) + " is " + kind + ", not a file";
+}
+
 bool PlayerPrefs::Open(const fs::path& file) {
   PrefsState& s = State();
   ClearValues();
+  s.file.clear();
+  s.target.clear();
+  if (std::string problem = CheckPath(file); !problem.empty()) {
+    Debug::LogWarning(problem + "; values stay in memory and are not saved");
+    return false;
+  }
   s.file = file;
+  s.target = FollowLinks(file);
   std::error_code ec;
   // A temporary file is only ever complete-but-unrenamed or partial; the real file is the last good state.
-  if (const fs::path tmp = WithSuffix(file, ".tmp"); fs::exists(tmp, ec)) {
+  if (const fs::path tmp = WithSuffix(s.target, ".tmp"); fs::symlink_status(tmp, ec).type() != fs::file_type::not_found) {
     fs::remove(tmp, ec);
     Debug::Log("Prefs: removed " + Quoted(tmp) + " left by an interrupted write");
   }
-  if (!fs::exists(file, ec)) return true;
-  try {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      SetAside(file, "cannot be read");
+  std::string text, why;
+  switch (ReadRegularFile(s.target, text, why)) {
+    case ReadResult::Missing: return true;
+    case ReadResult::Refused:  // replaced by something else since the check
+      Debug::LogWarning(why + "; values stay in memory and are not saved");
+      s.file.clear();
+      s.target.clear();
       return false;
-    }
-    const json root = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    std::string problem = root.is_discarded() ? "not JSON" : Load(root, file);
-    if (problem.empty()) return true;
-    ClearValues();
-    SetAside(file, problem);
-  } catch (const std::exception& e) {
-    ClearValues();
-    SetAside(file, e.what());
+    case ReadResult::TooLarge:
+      SetAside(s.target, "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB, not read");
+      return false;
+    case ReadResult::Failed: SetAside(s.target, "cannot be read: " + why); return false;
+    case ReadResult::Read: break;
   }
-  return false;
+  std::string error;
+  std::optional<json> root = JsonReader::Parse(text, s.target.string(), error);
+  Unread unread;
+  const std::string problem = root ? Load(*root, unread) : "not JSON: " + error;
+  if (!problem.empty()) {
+    ClearValues();
+    SetAside(s.target, problem);
+    return false;
+  }
+  if (unread.items.empty()) return true;
+  // The values that were read stay; the file as it was is kept beside it before the next save rewrites it.
+  const std::string what = "Prefs file " + Quoted(file) + ": could not read " + unread.Text() + "; kept every other value";
+  if (const fs::path copy = CopyAside(s.target, text); !copy.empty()) {
+    Debug::LogWarning(what + ", the file as it was is in " + Quoted(copy));
+  } else if (const fs::path aside = FreeDamagedName(s.target); fs::rename(s.target, aside, ec), !ec) {
+    Debug::LogWarning(what + ", the file as it was is in " + Quoted(aside));
+  } else {
+    // Nothing may overwrite the only copy: this run keeps its values in memory.
+    Debug::LogWarning(what + "; the file cannot be set aside, so nothing is saved this run");
+    s.file.clear();
+    s.target.clear();
+  }
+  return true;
 }
 
 void PlayerPrefs::UseMemoryOnly() {
   ClearValues();
   State().file.clear();
+  State().target.clear();
 }
 
 fs::path PlayerPrefs::DefaultPath() {

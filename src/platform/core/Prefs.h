@@ -1,5 +1,6 @@
 #pragma once
 // The player's key/value preference store, kept in a JSON file in the user's data folder.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,13 +31,23 @@ struct PlayerPrefs {
   static void Save();
 
   /// Makes `file` the backing file and loads it, dropping the values in memory (unsaved changes included).
-  /// A missing file starts an empty store. A damaged file (not JSON, or not the shape above) is renamed beside it to
-  /// `<name>.damaged` (`.damaged-N` when taken) with a warning, and the store starts empty; a single value of the
-  /// wrong type is dropped with a warning. A `<name>.tmp` left by an interrupted write is removed.
+  /// A missing file starts an empty store. `file` must be a regular file or a link to one (saving then replaces
+  /// the link's target, atomically in the target's folder); anything else (a folder, a FIFO, a device) is refused
+  /// with a warning and the store stays memory-only. A file past kMaxFileBytes, or one that is not JSON or not an
+  /// object, is renamed beside it to `<name>.damaged` (`.damaged-N` when taken) with a warning, and the store starts
+  /// empty. A file that is an object but not wholly the shape above (an unknown section, a value of the wrong type
+  /// or out of range, values outside the sections) keeps every value it can: values outside the sections by the
+  /// type they were written in; one warning names the rest, and the file as it was is copied to `<name>.damaged`
+  /// first, so the next save loses nothing. A `<name>.tmp` left by an interrupted write is removed.
   /// Returns false when the file existed but could not be used.
   static bool Open(const std::filesystem::path& file);
   /// Detaches from any file and empties the store; nothing is written afterwards (tests, or no writable folder).
   static void UseMemoryOnly();
+  /// Empty when `file` can back the store (missing, or a regular file or a link to one); else one line saying what
+  /// sits there instead.
+  static std::string CheckPath(const std::filesystem::path& file);
+  /// Largest prefs file that is read; a larger one is set aside unread.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
   /// Saves when something changed since the last write.
   static void FlushIfDirty();
   /// $TORVALINE_PREFS, else $XDG_DATA_HOME/torvaline/prefs.json, else ~/.local/share/torvaline/prefs.json.

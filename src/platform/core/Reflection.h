@@ -61,6 +61,8 @@ template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  /// The table being built (modules keep their own per-type declarations keyed by it).
+  TypeInfo& info() { return info_; }
 
   template <class C, class M>
   TypeBuilder& Field(std::string name, M C::*member) {

@@ -1,5 +1,6 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Saturating.h"
 
 namespace tv {
 
@@ -33,6 +35,15 @@ struct LoaderAccess {
   static void SetEnabledQuietly(Component* c, bool enabled) { c->enabled_ = enabled; }
 };
 
+namespace {
+// An override entry that asks to drop what it matches: "remove": true (anything else keeps it).
+bool IsRemoval(const json& entry) {
+  if (!entry.is_object()) return false;
+  auto it = entry.find("remove");
+  return it != entry.end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
 void MergeObjectJson(json& base, const json& overrides) {
   if (!base.is_object() || !overrides.is_object()) {
     base = overrides;
@@ -52,13 +63,13 @@ void MergeObjectJson(json& base, const json& overrides) {
             break;
           }
         if (found == list.size()) {
-          if (!entry.value("remove", false)) list.push_back(entry), matched.push_back(true);
+          if (!IsRemoval(entry)) list.push_back(entry), matched.push_back(true);
           continue;
         }
         matched[found] = true;
-        if (entry.value("remove", false))
+        if (IsRemoval(entry))
           list[found] = json();  // dropped below
-        else
+        else if (entry.is_object())
           for (auto f = entry.begin(); f != entry.end(); ++f) list[found][f.key()] = *f;
       }
       json kept = json::array();
@@ -72,14 +83,14 @@ void MergeObjectJson(json& base, const json& overrides) {
         bool merged = false;
         for (auto& existing : list)
           if (name && existing.is_object() && existing.value("name", json()) == *name) {
-            if (child.value("remove", false))
+            if (IsRemoval(child))
               existing = json();
             else
               MergeObjectJson(existing, child);
             merged = true;
             break;
           }
-        if (!merged && !child.value("remove", false)) list.push_back(child);
+        if (!merged && !IsRemoval(child)) list.push_back(child);
       }
       json kept = json::array();
       for (auto& e : list)
@@ -93,10 +104,18 @@ void MergeObjectJson(json& base, const json& overrides) {
 
 namespace {
 
+// A template with its bases and the templates of its children merged in, and the size of the resulting tree.
+struct Merged {
+  json tree;       // null: missing or malformed
+  int height = 0;  // levels of objects, 1 for a lone object
+  size_t objects = 0;
+};
+
 struct Cache {
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // null: missing or malformed
-  std::map<std::string, json, std::less<>> merged;
-  std::set<std::string, std::less<>> loading;  // guards base cycles and self-references
+  std::map<std::string, Merged, std::less<>> merged;
+  std::vector<std::string> chain;               // templates being merged, outermost first
+  std::set<std::string, std::less<>> loading;  // guards self-references through template fields
 };
 Cache& cache() {
   static Cache c;
@@ -105,37 +124,111 @@ Cache& cache() {
 
 std::string TemplateFile(std::string_view path) { return "resources/" + std::string(path) + ".json"; }
 
-const json* LoadMerged(std::string_view path, int depth) {
+// Height and object count of an expanded object tree (children beyond the nesting bound were cut at expansion).
+void Measure(const json& node, int depth, Merged& out) {
+  if (!node.is_object()) return;
+  ++out.objects;
+  out.height = std::max(out.height, depth);
+  auto it = node.find("children");
+  if (it != node.end() && it->is_array())
+    for (const json& child : *it) Measure(child, depth + 1, out);
+}
+
+const Merged* LoadMerged(std::string_view path, const std::string& referrer);
+
+// Expands `node` (at nesting level `depth`, 1 for a file's root) and its children; see ExpandTemplates.
+void Expand(json& node, const std::string& file, const std::string& where, int depth) {
+  if (!node.is_object()) return;
+  if (node.contains("template")) {
+    const json& ref = node["template"];
+    const std::string at = file + ": " + where + "/template";
+    if (!ref.is_string()) {
+      Debug::LogError(at + ": expected a template path");
+      node.erase("template");
+    } else if (const Merged* tmpl = LoadMerged(ref.get<std::string>(), at)) {
+      if (depth - 1 + tmpl->height > kMaxObjectNesting) {
+        Debug::LogError(at + ": objects would nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+        node.erase("template");
+      } else {
+        json combined = tmpl->tree;
+        json overrides = std::move(node);
+        overrides.erase("template");
+        MergeObjectJson(combined, overrides);
+        node = std::move(combined);
+      }
+    } else {
+      node.erase("template");
+    }
+  }
+  auto children = node.find("children");
+  if (children == node.end() || !children->is_array()) return;
+  if (depth >= kMaxObjectNesting && !children->empty()) {
+    Debug::LogError(file + ": " + where + "/children: objects nest deeper than " + std::to_string(kMaxObjectNesting) +
+                    " levels; the children are left out");
+    node.erase(children);
+    return;
+  }
+  for (size_t i = 0; i < children->size(); ++i)
+    Expand((*children)[i], file, where + "/children/" + std::to_string(i), depth + 1);
+}
+
+std::string ChainText(const std::vector<std::string>& chain, std::string_view last) {
+  std::string text;
+  for (const auto& p : chain) text += p + " -> ";
+  return text + std::string(last);
+}
+
+// The merged template at `path`, or null after a log line. `referrer` ("file: /where/template", empty at the top)
+// names who asked, for errors that belong to the reference rather than to the file.
+const Merged* LoadMerged(std::string_view path, const std::string& referrer) {
   auto& c = cache();
-  if (auto it = c.merged.find(path); it != c.merged.end()) return it->second.is_null() ? nullptr : &it->second;
+  if (auto it = c.merged.find(path); it != c.merged.end()) return it->second.tree.is_null() ? nullptr : &it->second;
   const std::string file = TemplateFile(path);
-  if (depth > 16) {
-    Debug::LogError(file + ": template bases nest too deep (a cycle?)");
+  const std::string from = referrer.empty() ? file : referrer;
+  if (std::find(c.chain.begin(), c.chain.end(), path) != c.chain.end()) {
+    Debug::LogError(from + ": template '" + std::string(path) + "' contains itself (" + ChainText(c.chain, path) + ")");
     return nullptr;
   }
-  std::optional<json> raw = Assets::LoadJson(file);
-  json result;
-  if (raw && !raw->is_object()) Debug::LogError(file + ": /: a template must be a JSON object");
-  if (raw && raw->is_object()) {
-    json own = std::move(*raw);
-    if (own.contains("base")) {
-      if (!own["base"].is_string()) {
-        Debug::LogError(file + ": /base: expected a template path");
-      } else if (const json* base = LoadMerged(own["base"].get<std::string>(), depth + 1)) {
-        json combined = *base;
-        own.erase("base");
-        MergeObjectJson(combined, own);
-        own = std::move(combined);
-      } else {
-        Debug::LogError(file + ": /base: base template '" + own["base"].get<std::string>() + "' is unavailable");
-      }
-      own.erase("base");
-    }
-    ExpandTemplates(own, file, "");
-    result = std::move(own);
+  if (static_cast<int>(c.chain.size()) >= kMaxObjectNesting) {
+    Debug::LogError(from + ": templates nest deeper than " + std::to_string(kMaxObjectNesting) + " levels (" +
+                    ChainText(c.chain, path) + ")");
+    return nullptr;
   }
+  c.chain.push_back(std::string(path));
+  Merged result;
+  try {
+    std::optional<json> raw = Assets::LoadJson(file);
+    if (raw && !raw->is_object()) Debug::LogError(file + ": /: a template must be a JSON object");
+    if (raw && raw->is_object()) {
+      json own = std::move(*raw);
+      if (auto b = own.find("base"); b != own.end()) {
+        if (!b->is_string()) {
+          Debug::LogError(file + ": /base: expected a template path");
+        } else if (const Merged* base = LoadMerged(b->get<std::string>(), file + ": /base")) {
+          json combined = base->tree;
+          own.erase("base");
+          MergeObjectJson(combined, own);
+          own = std::move(combined);
+        } else {
+          Debug::LogError(file + ": /base: base template '" + b->get<std::string>() + "' is unavailable");
+        }
+        own.erase("base");
+      }
+      Expand(own, file, "", 1);
+      Measure(own, 1, result);
+      if (result.objects > kMaxTemplateObjects)
+        Debug::LogError(file + ": /: the template makes " + std::to_string(result.objects) + " objects, more than " +
+                        std::to_string(kMaxTemplateObjects));
+      else
+        result.tree = std::move(own);
+    }
+  } catch (const std::exception& e) {  // nothing in a data file may stop the game
+    Debug::LogError(file + ": " + e.what());
+    result = Merged{};
+  }
+  c.chain.pop_back();
   auto [it, _] = c.merged.emplace(std::string(path), std::move(result));
-  return it->second.is_null() ? nullptr : &it->second;
+  return it->second.tree.is_null() ? nullptr : &it->second;
 }
 
 glm::vec3 ReadVec3(const json& node, const char* key, glm::vec3 fallback, LoadContext& ctx) {
@@ -154,7 +247,7 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
   }
   static const std::set<std::string, std::less<>> known = {"name",  "tag",   "layer",      "active", "keepAlive",
                                                            "position", "rotation", "scale", "components", "children",
-                                                           "template", "comment"};
+                                                           "template", "comment", "remove"};
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!known.count(it.key())) {
       ctx.where = where + "/" + it.key();
@@ -167,6 +260,10 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
   };
   str("name", out.name);
   str("tag", out.tag);
+  if (auto it = node.find("remove"); it != node.end() && !it->is_boolean()) {  // an override's "drop this" mark
+    ctx.where = where + "/remove";
+    ctx.Error("expected true or false");
+  }
   if (node.contains("layer")) {
     ctx.where = where + "/layer";
     FieldCodec<int>::Read(node["layer"], out.layer, ctx);
@@ -214,6 +311,7 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
       std::unique_ptr<Component> scratch = type->create();
       LoadContext dry = ctx;
       dry.fixups.clear();
+      dry.errors = 0;
       for (auto f = entry.begin(); f != entry.end(); ++f) {
         const std::string& key = f.key();
         if (key == "type") continue;
@@ -231,7 +329,7 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
         bool ok = field->read(scratch.get(), *f, dry);
         if (ok && dry.errors == before) plan.fields.push_back({field, &*f, ctx.where});
       }
-      ctx.errors += dry.errors;
+      ctx.errors = SaturatingAdd(ctx.errors, dry.errors);
       out.components.push_back(std::move(plan));
     }
   }
@@ -254,27 +352,7 @@ void CompileInto(TemplateNode& out, const json& node, LoadContext& ctx) {
 }  // namespace
 
 void ExpandTemplates(json& node, const std::string& file, const std::string& where, int depth) {
-  if (!node.is_object()) return;
-  if (node.contains("template")) {
-    const json& ref = node["template"];
-    if (!ref.is_string()) {
-      Debug::LogError(file + ": " + where + "/template: expected a template path");
-    } else if (depth > 16) {
-      Debug::LogError(file + ": " + where + "/template: templates nest too deep (a cycle?)");
-    } else if (const json* tmpl = LoadMerged(ref.get<std::string>(), depth + 1)) {
-      json combined = *tmpl;
-      json overrides = node;
-      overrides.erase("template");
-      MergeObjectJson(combined, overrides);
-      node = std::move(combined);
-    } else {
-      Debug::LogError(file + ": " + where + "/template: template '" + ref.get<std::string>() + "' is unavailable");
-      node.erase("template");
-    }
-  }
-  if (node.contains("children") && node["children"].is_array())
-    for (size_t i = 0; i < node["children"].size(); ++i)
-      ExpandTemplates(node["children"][i], file, where + "/children/" + std::to_string(i), depth + 1);
+  Expand(node, file, where, depth + 1);
 }
 
 TemplateNode CompileNode(const json& node, const std::string& file, const std::string& where) {
@@ -301,7 +379,10 @@ GameObject* BuildNode(const TemplateNode& node, Transform* parent, LoadContext& 
   return go;
 }
 
-const json* Resources::LoadTemplateJson(std::string_view path) { return LoadMerged(path, 0); }
+const json* Resources::LoadTemplateJson(std::string_view path) {
+  const Merged* m = LoadMerged(path, {});
+  return m ? &m->tree : nullptr;
+}
 
 const Template* Resources::LoadTemplate(std::string_view path) {
   auto& c = cache();
@@ -309,12 +390,17 @@ const Template* Resources::LoadTemplate(std::string_view path) {
   if (c.loading.count(path)) return nullptr;  // referenced from its own fields while compiling: resolved on use
   c.loading.insert(std::string(path));
   std::unique_ptr<Template> t;
-  if (const json* merged = LoadMerged(path, 0)) {
+  if (const Merged* merged = LoadMerged(path, {})) {
     t = std::make_unique<Template>();
     t->path = std::string(path);
     t->file = TemplateFile(path);
-    t->json = *merged;
-    t->root = CompileNode(t->json, t->file, "");
+    t->json = merged->tree;
+    try {
+      t->root = CompileNode(t->json, t->file, "");
+    } catch (const std::exception& e) {  // nothing in a data file may stop the game
+      Debug::LogError(t->file + ": " + e.what());
+      t.reset();
+    }
   }
   c.loading.erase(c.loading.find(path));
   auto [it, _] = c.templates.emplace(std::string(path), std::move(t));

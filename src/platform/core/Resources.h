@@ -51,11 +51,20 @@ struct Template {
   mutable bool reported = false;  // reference errors are logged on the first clone only
 };
 
+/// Deepest nesting of objects in a scene or template, the objects of the templates it uses included. Deeper data
+/// is a load error, so that loading never runs out of stack.
+inline constexpr int kMaxObjectNesting = 64;
+/// Most objects one template may make with the templates it uses: bounds what a chain of templates that each hold
+/// several copies of the next can cost.
+inline constexpr size_t kMaxTemplateObjects = 65536;
+
 /// Merges `overrides` into `base`: plain keys replace; "components" match by "type" (in order), "children" by
 /// "name", recursively; unmatched entries are appended; an override entry with "remove": true drops its match.
 void MergeObjectJson(nlohmann::json& base, const nlohmann::json& overrides);
 
-/// Replaces every node that names a "template" by that template merged with the node's overrides.
+/// Replaces every node that names a "template" by that template merged with the node's overrides; `depth` is the
+/// nesting level of the node's parent (0 for a scene's root object). A template that reaches itself (through
+/// "base" or a child's "template"), or objects nested deeper than kMaxObjectNesting, are logged and left out.
 void ExpandTemplates(nlohmann::json& node, const std::string& file, const std::string& where, int depth = 0);
 
 /// Compiles one object node (and its children); `where` is its JSON location for error lines. The node's JSON must

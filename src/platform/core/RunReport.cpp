@@ -20,7 +20,10 @@ std::string RunReport::Line() {
   auto sorted = fields();
   std::stable_sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.order < b.order; });
   std::string out;
-  for (auto& f : sorted) out += " " + f.name + "=" + (f.value ? f.value() : std::string());
+  for (auto& f : sorted) {
+    std::string value = f.value ? f.value() : std::string();
+    if (!value.empty()) out += " " + f.name + "=" + value;
+  }
   return out;
 }
 

@@ -10,7 +10,7 @@ namespace tv {
 struct RunReportField {
   int order;          ///< position on the line (ascending)
   std::string name;   ///< printed as name=value
-  std::function<std::string()> value;
+  std::function<std::string()> value;  ///< an empty value leaves the field off the line
 };
 
 struct RunReport {

@@ -102,6 +102,8 @@ struct NavWorld::Slot {
     bool idle = false;             // wants no motion: the crowd only keeps it apart from others
     glm::vec3 idleBoundary{0.0f};  // centre of its wall boundary when it went idle
     std::uint64_t retryVersion = 0;
+    std::uint64_t plannedTick = 0;  // tick of the last path search asked of the crowd
+    bool replanQueued = false;      // `destination` waits in the re-plan queue
     mutable std::uint64_t remainingTick = ~0ull;
     mutable float remaining = 0.0f;
 };
@@ -114,6 +116,8 @@ NavWorld::NavWorld(const NavWorldSettings& settings) : settings_(settings) {
     settings_.initialCapacity = std::clamp(settings.initialCapacity, 16, 65535);
     settings_.maxAgentRadius = ClampOr(settings.maxAgentRadius, 0.1f, 20.0f, 1.5f);
     settings_.avoidanceQuality = std::clamp(settings.avoidanceQuality, 0, 3);
+    settings_.quickReplanTicks = std::clamp(settings.quickReplanTicks, 0, 1000);
+    settings_.maxReplansPerTick = std::clamp(settings.maxReplansPerTick, 1, 1024);
     auto extents = [](glm::vec3 v, glm::vec3 fallback) {
         return Finite(v) ? glm::clamp(v, glm::vec3(0.01f), glm::vec3(1000.0f)) : fallback;
     };
@@ -304,19 +308,62 @@ bool NavWorld::RequestTarget(Slot& slot, glm::vec3 target) {
     float nearest[3];
     query_->findNearestPoly(&target.x, &settings_.destinationExtents.x, crowd_->getFilter(0), &ref, nearest);
     if (!ref || !crowd_->requestMoveTarget(slot.crowdIndex, ref, nearest)) return false;
+    ++pathSearches_;
     slot.destination = target;
     slot.hasDestination = true;
+    slot.replanQueued = false;
+    slot.plannedTick = tick_;
     slot.remainingTick = ~0ull;
     return true;
+}
+
+bool NavWorld::NearMesh(glm::vec3 target) const {
+    dtPolyRef ref = 0;
+    float nearest[3];
+    query_->findNearestPoly(&target.x, &settings_.destinationExtents.x, crowd_->getFilter(0), &ref, nearest);
+    return ref != 0;
 }
 
 bool NavWorld::SetDestination(NavAgentId id, glm::vec3 target) {
     Slot* slot = Live(id);
     if (!slot || slot->crowdIndex < 0 || !Finite(target)) return false;
-    if (slot->hasDestination && slot->destination == target &&
-        CrowdAgent(*slot)->targetState != DT_CROWDAGENT_TARGET_FAILED)
+    const dtCrowdAgent* ag = CrowdAgent(*slot);
+    if (slot->hasDestination && slot->destination == target && ag->targetState != DT_CROWDAGENT_TARGET_FAILED)
         return true;
+    // Under way and searched only a moment ago: keep the path and wait for a turn in the queue.
+    const bool underWay = slot->hasDestination && (ag->targetState == DT_CROWDAGENT_TARGET_VALID || Pending(*ag));
+    const bool soon = tick_ - slot->plannedTick < static_cast<std::uint64_t>(settings_.quickReplanTicks);
+    if (slot->replanQueued || (underWay && soon)) {
+        if (!NearMesh(target)) return false;
+        slot->destination = target;
+        slot->remainingTick = ~0ull;
+        if (!slot->replanQueued) {
+            slot->replanQueued = true;
+            replans_.push_back(id);
+        }
+        return true;
+    }
     return RequestTarget(*slot, target);
+}
+
+int NavWorld::replansWaiting() const {
+    int n = 0;
+    for (const Slot& slot : slots_) n += slot.alive && slot.replanQueued ? 1 : 0;
+    return n;
+}
+
+void NavWorld::ServeReplans() {
+    int budget = settings_.maxReplansPerTick;
+    while (budget > 0 && !replans_.empty()) {
+        const NavAgentId id = replans_.front();
+        replans_.pop_front();
+        Slot* slot = Live(id);
+        if (!slot || !slot->replanQueued) continue;  // gone, reset, warped or already searched
+        slot->replanQueued = false;
+        if (slot->crowdIndex < 0 || !slot->hasDestination) continue;
+        RequestTarget(*slot, slot->destination);
+        --budget;
+    }
 }
 
 glm::vec3 NavWorld::destination(NavAgentId id) const {
@@ -339,13 +386,14 @@ bool NavWorld::hasPath(NavAgentId id) const {
 bool NavWorld::pathPending(NavAgentId id) const {
     const Slot* slot = Live(id);
     const dtCrowdAgent* ag = slot ? CrowdAgent(*slot) : nullptr;
-    return ag && slot->hasDestination && Pending(*ag);
+    return ag && slot->hasDestination && (slot->replanQueued || Pending(*ag));
 }
 
 void NavWorld::ResetPath(NavAgentId id) {
     Slot* slot = Live(id);
     if (!slot) return;
     slot->hasDestination = false;
+    slot->replanQueued = false;
     if (slot->crowdIndex >= 0) crowd_->resetMoveTarget(slot->crowdIndex);
 }
 
@@ -362,7 +410,7 @@ float NavWorld::remainingDistance(NavAgentId id) const {
     const Slot* slot = Live(id);
     const dtCrowdAgent* ag = slot ? CrowdAgent(*slot) : nullptr;
     if (!ag || !slot->hasDestination) return 0.0f;
-    if (Pending(*ag)) return glm::distance(Vec(ag->npos), slot->destination);
+    if (slot->replanQueued || Pending(*ag)) return glm::distance(Vec(ag->npos), slot->destination);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0.0f;
     if (slot->remainingTick != tick_) {
         slot->remaining = EndInSight(*ag) ? CornerDistance(*ag) : PathLength(*slot, *ag);
@@ -419,6 +467,7 @@ bool NavWorld::Warp(NavAgentId id, glm::vec3 position) {
     const glm::vec3 before = this->position(id);
     Unplace(*slot);
     slot->hasDestination = false;
+    slot->replanQueued = false;
     if (Place(id.index, position)) return true;
     Place(id.index, before);  // only when the crowd itself refused; stand where it stood
     return false;
@@ -426,6 +475,7 @@ bool NavWorld::Warp(NavAgentId id, glm::vec3 position) {
 
 void NavWorld::Tick(float dt) {
     if (!crowd_ || !(dt > 0.0f)) return;
+    ServeReplans();
     // Speed control the crowd lacks: stopped agents halt, and agents brake to stand at their stopping distance.
     // An idle agent skips steering; it can still be pushed aside by others. Its neighbour range: touching
     // distance to the widest agent on the mesh, plus its own radius of slack for what both move in one tick.

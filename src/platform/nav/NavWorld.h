@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct NavWorldSettings {
     glm::vec3 placementExtents{1.0f, 2.0f, 1.0f};    ///< half box in which an agent finds the mesh under it, m
     glm::vec3 destinationExtents{5.0f, 10.0f, 5.0f}; ///< half box in which a destination snaps onto the mesh, m
     int avoidanceQuality = 1;                        ///< 0 (cheapest) to 3 (best) velocity sampling for avoidance
+    /// A destination changed again within this many ticks of the agent's last path search waits in the re-plan
+    /// queue instead of searching at once [0, 1000]; 0 searches every change at once.
+    int quickReplanTicks = 15;
+    int maxReplansPerTick = 8;                       ///< queued re-plans served by one Tick, in queue order [1, 1024]
 };
 
 /// Result of NavWorld::SamplePosition.
@@ -82,14 +87,16 @@ public:
 
     /// Sends the agent towards `target` (snapped onto the mesh within destinationExtents). Returns false, changing
     /// nothing, when the agent is off-mesh or no mesh lies near `target`. The same target as the current one costs
-    /// nothing: no new path search is made.
+    /// nothing: no new path search is made. A target moved again soon after the agent's last search (a destination
+    /// moved every frame) is queued: the agent keeps its path meanwhile, later moves replace the queued target, and
+    /// each Tick serves at most maxReplansPerTick of the queue. The new target reads as the destination at once.
     bool SetDestination(NavAgentId id, glm::vec3 target);
     /// The last target accepted by SetDestination (not snapped), or the agent's position when it has none.
     glm::vec3 destination(NavAgentId id) const;
     bool hasDestination(NavAgentId id) const;
     /// A path to the destination is known (it may end short of an unreachable target).
     bool hasPath(NavAgentId id) const;
-    /// The path search for the latest destination has not finished yet.
+    /// The path search for the latest destination has not finished yet (or waits in the re-plan queue).
     bool pathPending(NavAgentId id) const;
     /// Forgets the destination and path; the agent slows to a halt.
     void ResetPath(NavAgentId id);
@@ -110,7 +117,13 @@ public:
     /// takes `position` as where it stands.
     bool Warp(NavAgentId id, glm::vec3 position);
 
-    /// Advances every agent by `dt` seconds (<= 0 does nothing). Requests made since the last Tick are served here.
+    /// Path searches asked of the crowd so far (first destinations, changes and queued re-plans).
+    std::uint64_t pathSearches() const { return pathSearches_; }
+    /// Agents whose new destination waits in the re-plan queue.
+    int replansWaiting() const;
+
+    /// Advances every agent by `dt` seconds (<= 0 does nothing). Requests made since the last Tick are served here,
+    /// the queued re-plans first.
     void Tick(float dt);
 
     // --- queries ---
@@ -132,6 +145,8 @@ private:
     bool Place(std::uint32_t slotIndex, glm::vec3 position);
     void Unplace(Slot& slot);
     bool RequestTarget(Slot& slot, glm::vec3 target);
+    bool NearMesh(glm::vec3 target) const;
+    void ServeReplans();
     void RebuildCrowd(int capacity, bool placeOffMesh);
     float PathLength(const Slot& slot, const dtCrowdAgent& agent) const;
 
@@ -148,9 +163,11 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::int32_t> crowdSlot_;  // crowd index -> slot index, -1 when free
+    std::deque<NavAgentId> replans_;       // agents whose new destination waits for its search, oldest first
     int capacity_ = 0;
     int liveCount_ = 0;
     std::uint64_t tick_ = 0;
+    std::uint64_t pathSearches_ = 0;
 };
 
 }  // namespace tv

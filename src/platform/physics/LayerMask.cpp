@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsTypes.h"
 
@@ -60,7 +61,13 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 bool FieldCodec<LayerMask>::Read(const nlohmann::json& j, LayerMask& out, LoadContext& ctx) {
-  if (j.is_number_integer()) return out.value = j.get<int>(), true;
+  if (j.is_number_integer()) {
+    // A mask is 32 bits: a value with every bit set may be written signed (-1) or unsigned (4294967295).
+    if (auto v = JsonReader::Integer<int>(j)) return out.value = *v, true;
+    if (auto v = JsonReader::Integer<std::uint32_t>(j)) return out.value = static_cast<int>(*v), true;
+    ctx.Error("a layer mask is 32 bits");
+    return false;
+  }
   auto addName = [&](const nlohmann::json& item, int& mask) {
     if (!item.is_string()) {
       ctx.Error("expected a layer name");

@@ -66,6 +66,7 @@ struct PhysicsWorld::Impl {
     glm::vec3 pendingAcceleration{0.0f};  // Force/Acceleration modes, applied by the next Step
     glm::vec3 pendingAngular{0.0f};       // torque modes over the next Step, as angular acceleration
     glm::vec3 stepStartVelocity{0.0f};
+    btVector3 stepStartOrigin{0, 0, 0};  // dynamic triggers: where the step began, for the swept test
     glm::vec3 linearFactor{1.0f};   // 0 on frozen axes
     glm::vec3 angularFactor{1.0f};
   };
@@ -106,6 +107,8 @@ struct PhysicsWorld::Impl {
   void DestroyJointSlot(std::uint32_t slot);
 
   void CollectContacts();
+  /// Fast dynamic triggers (projectiles) also touch what they passed through during the last step.
+  void SweepFastTriggers(std::vector<BodyPair>& swept) const;
 
   // Order matters: the world is destroyed before the parts it uses.
   btDefaultCollisionConfiguration config;

@@ -39,6 +39,7 @@ void PhysicsWorld::Step(float dt) {
         rb.setAngularVelocity(ToBt(av));
       }
       b.stepStartVelocity = ToGlm(rb.getLinearVelocity());
+      b.stepStartOrigin = rb.getWorldTransform().getOrigin();
     } else if (b.type == BodyType::Kinematic) {
       b.stepStartVelocity =
           ToGlm(rb.getWorldTransform().getOrigin() - rb.getInterpolationWorldTransform().getOrigin()) / dt;
@@ -55,6 +56,52 @@ void PhysicsWorld::Step(float dt) {
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const { return impl_->events; }
+
+
+void PhysicsWorld::Impl::SweepFastTriggers(std::vector<BodyPair>& swept) const {
+  // Every object a swept sphere meets on its way, whatever the fraction (the closest fraction is never lowered).
+  struct SweepAllHits : btCollisionWorld::ConvexResultCallback {
+    const Impl* impl = nullptr;
+    const Body* self = nullptr;
+    const btCollisionObject* selfObject = nullptr;
+    std::vector<const btCollisionObject*> hits;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (obj == selfObject) return false;
+      const Body* other = impl->BodyOf(obj);
+      return other && !other->isTrigger && impl->PairAllowed(*self, *other);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      hits.push_back(r.m_hitCollisionObject);
+      return m_closestHitFraction;
+    }
+  };
+  for (std::size_t slot = 0; slot < bodies.size(); ++slot) {
+    const Body& b = bodies[slot];
+    if (!b.alive || !b.inWorld || !b.isTrigger || b.type != BodyType::Dynamic || !b.shape) continue;
+    const btVector3 from = b.stepStartOrigin;
+    const btVector3 to = b.rb->getWorldTransform().getOrigin();
+    btVector3 center;
+    btScalar radius;
+    b.shape->getBoundingSphere(center, radius);
+    // Slow bodies overlap whatever they reach; only a step longer than half the body can jump over a shape.
+    if ((to - from).length() <= radius * 0.5f) continue;
+    btSphereShape sphere(radius);
+    SweepAllHits cb;
+    cb.impl = this;
+    cb.self = &b;
+    cb.selfObject = b.rb.get();
+    btTransform start = b.rb->getWorldTransform(), end = start;
+    start.setOrigin(from);
+    world.convexSweepTest(&sphere, start, end, cb);
+    const BodyId self{static_cast<std::uint32_t>(slot), b.generation};
+    for (const btCollisionObject* obj : cb.hits) {
+      const BodyId other = IdOf(obj);
+      if (!other || other == self) continue;
+      swept.push_back(self < other ? BodyPair{self, other} : BodyPair{other, self});
+    }
+  }
+}
 
 void PhysicsWorld::Impl::CollectContacts() {
   std::vector<FoundContact> found;
@@ -81,6 +128,17 @@ void PhysicsWorld::Impl::CollectContacts() {
       f.pair = {id1, id0};
       f.normal = -towards0;
     }
+    found.push_back(f);
+  }
+  std::vector<BodyPair> swept;
+  SweepFastTriggers(swept);
+  for (const BodyPair& pair : swept) {
+    FoundContact f;
+    f.pair = pair;
+    f.depth = 0.0f;  // counts as touching: the shapes met during the step
+    const Body& a = *Get(pair.a);
+    const Body& c = *Get(pair.b);
+    f.point = ToGlm(c.rb->getWorldTransform().getOrigin() + a.rb->getWorldTransform().getOrigin()) * 0.5f;
     found.push_back(f);
   }
   // Manifold order follows Bullet's pair cache; sort by ids so that events come in a fixed order.

@@ -95,9 +95,14 @@ MaterialPtr Material::Load(std::string_view path) {
     LoadContext ctx;
     ctx.file = std::string(path);
     const std::string stem = std::filesystem::path(std::string(path)).stem().string();
-    result = FromJson(*json, ctx, json->is_object() && json->contains("name") && (*json)["name"].is_string()
-                                      ? (*json)["name"].get<std::string>()
-                                      : stem);
+    try {
+      result = FromJson(*json, ctx, json->is_object() && json->contains("name") && (*json)["name"].is_string()
+                                        ? (*json)["name"].get<std::string>()
+                                        : stem);
+    } catch (const std::exception& e) {  // nothing in a data file may stop the game
+      ctx.Error(e.what());
+      result = nullptr;
+    }
   }
   cache.emplace(key, result);
   return result;

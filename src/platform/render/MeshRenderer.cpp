@@ -8,6 +8,7 @@
 #include "platform/anim/AnimSystem.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/MeshFilter.h"
 
@@ -67,8 +68,8 @@ bool FieldCodec<PrimitiveKind>::Read(const nlohmann::json& j, PrimitiveKind& out
     ctx.Error("unknown primitive '" + j.get<std::string>() + "'");
     return false;
   }
-  if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() <= static_cast<int>(PrimitiveKind::Mesh)) {
-    out = static_cast<PrimitiveKind>(j.get<int>());
+  if (auto v = JsonReader::Integer<int>(j); v && *v >= 0 && *v <= static_cast<int>(PrimitiveKind::Mesh)) {
+    out = static_cast<PrimitiveKind>(*v);
     return true;
   }
   ctx.Error("a primitive is a name such as \"Box\"");

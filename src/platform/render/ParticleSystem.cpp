@@ -131,6 +131,18 @@ void ParticleSystem::OnEnable() {
   }
 }
 
+void ParticleSystem::EmissionModule::ReflectFields(StructFields<EmissionModule>& f) {
+  f.Field("enabled", &EmissionModule::enabled);
+  f.Field("rateOverTime", &EmissionModule::rateOverTime);
+  f.Field("burstCount", &EmissionModule::burstCount);
+}
+
+void ParticleSystem::ColorOverLifetimeModule::ReflectFields(StructFields<ColorOverLifetimeModule>& f) {
+  f.Field("enabled", &ColorOverLifetimeModule::enabled);
+  f.Field("startColor", &ColorOverLifetimeModule::startColor);
+  f.Field("endColor", &ColorOverLifetimeModule::endColor);
+}
+
 TV_COMPONENT(ParticleSystem, Renderer) {
   t.Field("duration", &ParticleSystem::duration);
   t.Field("loop", &ParticleSystem::loop);
@@ -145,6 +157,8 @@ TV_COMPONENT(ParticleSystem, Renderer) {
   t.Field("shape", &ParticleSystem::shape);
   t.Field("shapeAngle", &ParticleSystem::shapeAngle);
   t.Field("shapeRadius", &ParticleSystem::shapeRadius);
+  t.Field("emission", &ParticleSystem::emission);
+  t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
   t.Method("Play", &ParticleSystem::PlayAll);
   t.Method("Stop", &ParticleSystem::StopAll);
 }

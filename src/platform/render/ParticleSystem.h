@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/render/Renderer.h"
 
 namespace tv {
@@ -18,11 +19,13 @@ class ParticleSystem : public Renderer {
     bool enabled = true;
     float rateOverTime = 10.0f;  ///< particles per second while playing
     int burstCount = 0;          ///< particles emitted at once at the start of every cycle
+    static void ReflectFields(StructFields<EmissionModule>& f);
   };
   struct ColorOverLifetimeModule {
     bool enabled = false;
     glm::vec4 startColor{1.0f};  ///< multiplies the particle's colour at birth ...
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};  ///< ... blending to this at death
+    static void ReflectFields(StructFields<ColorOverLifetimeModule>& f);
   };
 
   float duration = 5.0f;  ///< seconds of one cycle

@@ -1,6 +1,7 @@
 #include "platform/ui/PersistentCall.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace tv {
@@ -8,12 +9,15 @@ namespace tv {
 bool FieldCodec<PersistentArgument>::Read(const nlohmann::json& j, PersistentArgument& out, LoadContext& ctx) {
   out.set = true;
   if (j.is_boolean()) return out.value = j.get<bool>(), true;
-  if (j.is_number_integer()) return out.value = j.get<int>(), true;
-  if (j.is_number()) return out.value = j.get<float>(), true;
+  if (j.is_number_integer()) {
+    if (auto v = JsonReader::Integer<int>(j)) return out.value = *v, true;
+  } else if (j.is_number()) {
+    if (auto v = JsonReader::Float(j)) return out.value = *v, true;
+  }
   if (j.is_string()) return out.value = j.get<std::string>(), true;
   if (j.is_null()) return out = {}, true;
   out = {};
-  ctx.Error("expected an argument: a number, text or boolean");
+  ctx.Error(j.is_number() ? "number out of range for an argument" : "expected an argument: a number, text or boolean");
   return false;
 }
 

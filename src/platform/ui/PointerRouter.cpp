@@ -143,12 +143,14 @@ void PointerRouter::Up(int id, Pointer& p, glm::vec2 pos, bool canceled) {
 void PointerRouter::Process() {
   const int touches = Input::touchCount();
   std::set<int> seen;
+  bool primary = true;  // the first finger routed this frame
   for (int i = 0; i < touches; ++i) {
     const Touch t = Input::GetTouch(i);
+    if (Touch::IsWheelPinch(t.fingerId)) continue;  // a gesture, not a pointer
     seen.insert(t.fingerId);
     Pointer& p = pointers_[t.fingerId];
     switch (t.phase) {
-      case TouchPhase::Began: Down(t.fingerId, p, t.position, i == 0); break;
+      case TouchPhase::Began: Down(t.fingerId, p, t.position, primary); break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary:
         if (!p.pressed) Down(t.fingerId, p, t.position, false);  // a finger we never saw begin
@@ -159,6 +161,7 @@ void PointerRouter::Process() {
         if (p.pressed) Up(t.fingerId, p, t.position, t.phase == TouchPhase::Canceled);
         break;
     }
+    primary = false;
   }
   // Fingers that vanished without a lift (input reset) end as cancelled; lifted ones are forgotten.
   for (auto it = pointers_.begin(); it != pointers_.end();) {

@@ -13,8 +13,8 @@ namespace detail {
 template <class E, size_t N>
 bool ReadNamedEnum(const nlohmann::json& j, E& out, LoadContext& ctx, const std::array<std::string_view, N>& names) {
   if (j.is_number_integer()) {
-    const int v = j.get<int>();
-    if (v >= 0 && v < static_cast<int>(N)) return out = static_cast<E>(v), true;
+    const std::optional<int> v = JsonReader::Integer<int>(j);
+    if (v && *v >= 0 && *v < static_cast<int>(N)) return out = static_cast<E>(*v), true;
   } else if (j.is_string()) {
     const std::string s = j.get<std::string>();
     for (size_t i = 0; i < N; ++i)

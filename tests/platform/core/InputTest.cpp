@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/Log.h"
 
 namespace tv {
@@ -165,6 +167,36 @@ TEST_F(InputFrames, QuickClickWithMouseAsTouchStillTaps) {
   EXPECT_EQ(Phase(), TouchPhase::Began);
   Frame();
   EXPECT_EQ(Phase(), TouchPhase::Ended);
+}
+
+TEST_F(InputFrames, WheelIsATwoFingerPinchAroundThePointerWhileTheMouseIsTouch) {
+  InputFeed::SetMouseAsTouch(true);
+  InputFeed::MouseMove({500, 300});
+  InputFeed::Scroll(1.f);
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Phase(0), TouchPhase::Began);
+  EXPECT_TRUE(Touch::IsWheelPinch(Input::GetTouch(0).fingerId));
+  EXPECT_EQ((Input::GetTouch(0).position + Input::GetTouch(1).position) / 2.f, glm::vec2(500, 300));
+  const float start = glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+  Frame();  // the first notch moves the fingers apart
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Phase(0), TouchPhase::Moved);
+  const float apart = glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+  EXPECT_GT(apart, start);
+  InputFeed::Scroll(-2.f);  // towards the player: together
+  Frame();
+  EXPECT_LT(glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position), apart);
+  for (int i = 0; i < 20 && Input::touchCount() > 0 && Phase(0) != TouchPhase::Canceled; ++i) Frame();
+  EXPECT_EQ(Phase(0), TouchPhase::Canceled) << "the gesture ends when the wheel rests";
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+
+  InputFeed::SetMouseAsTouch(false);
+  InputFeed::Scroll(1.f);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0) << "without mouse-as-touch the wheel is only the wheel";
+  EXPECT_EQ(Input::mouseScrollDelta().y, 1.f);
 }
 
 TEST_F(InputFrames, SingleTouchModeReportsOnlyTheFirstFinger) {

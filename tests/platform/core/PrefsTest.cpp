@@ -1,5 +1,6 @@
 #include "platform/core/Prefs.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"Truncated", "{\"int\": {\"LEVEL\": 3", "not JSON"},
                     DamagedCase{"Empty", "", "not JSON"},
                     DamagedCase{"Array", "[1, 2]", "top level"},
-                    DamagedCase{"SectionNotObject", "{\"int\": [3], \"float\": {}}", "section \"int\""}),
+                    DamagedCase{"NumberBeyondDouble", "{\"int\": {\"LEVEL\": 1e400}}", "/int/LEVEL: number out of range"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PrefsFile, SecondDamagedFileDoesNotOverwriteTheFirst) {
@@ -182,7 +183,8 @@ TEST_F(PrefsFile, WrongTypedValuesAreDroppedAndTheRestIsKept) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + key + "\"")) << key;
   }
   EXPECT_TRUE(log.Contains("extra"));
-  EXPECT_FALSE(fs::exists(file_.string() + ".damaged"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one line names everything that was left out";
+  EXPECT_TRUE(fs::exists(file_.string() + ".damaged")) << "the values left out are kept in the copy";
 }
 
 TEST_F(PrefsFile, UnwritableLocationWarnsOnceAndKeepsValuesInMemory) {
@@ -215,6 +217,106 @@ TEST(PlayerPrefs, DefaultPathFollowsEnvironmentOverrides) {
   restore("TORVALINE_PREFS", oldPrefs);
   restore("XDG_DATA_HOME", oldXdg);
   restore("HOME", oldHome);
+}
+
+const fs::path kFixtures = fs::path(TORVALINE_TEST_FIXTURES) / "bad-input" / "prefs";
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(kFixtures / name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(PrefsFile, AFileNotWhollyInTheStoredFormKeepsEveryValidValueAndACopyOfItself) {
+  struct Case {
+    const char* file;
+    std::vector<std::pair<const char*, int>> ints;  // kept
+    std::vector<const char*> lost;                  // named in the warning, kept only in the copy
+  } cases[] = {
+      {"flat.json", {{"LEVEL", 21}}, {"\"LEVEL\" (outside the sections; kept as an int)"}},
+      {"unknown-section.json", {{"LEVEL", 21}}, {"unknown section \"bool\""}},
+      {"wrong-type.json", {{"LEVEL", 21}}, {"int \"COINS\" (not a 32-bit integer)"}},
+      {"out-of-range.json", {{"PLAYER_COLOR", 2}}, {"int \"LEVEL\"", "float \"volume\""}},
+      {"section-not-object.json", {}, {"section \"int\" (not an object)"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_);
+    const std::string original = Fixture(c.file);
+    Write(file_, original);
+    LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(file_)) << c.file;
+    for (const auto& [key, value] : c.ints) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << c.file << " " << key;
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1) << c.file;
+    for (const char* what : c.lost) EXPECT_TRUE(log.Contains(LogLevel::Warning, what)) << c.file << ": " << what;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, file_.string() + ".damaged")) << c.file;
+    EXPECT_EQ(Read(file_.string() + ".damaged"), original) << c.file;
+
+    // The next save rewrites the file in the stored form; the copy stays, and the file now reads cleanly.
+    PlayerPrefs::SetInt("SAVED", 1);
+    PlayerPrefs::Save();
+    log.Clear();
+    EXPECT_TRUE(PlayerPrefs::Open(file_)) << c.file;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.file;
+    for (const auto& [key, value] : c.ints) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << c.file << " " << key;
+    EXPECT_EQ(Read(file_.string() + ".damaged"), original) << c.file;
+  }
+  // The flat form's other values keep the type they were written in.
+  fs::remove_all(dir_);
+  Write(file_, Fixture("flat.json"));
+  LogCapture quiet;
+  PlayerPrefs::Open(file_);
+  EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "n");
+}
+
+TEST_F(PrefsFile, OnlyARegularFileOrALinkToOneBacksTheStore) {
+  fs::create_directories(dir_);
+  const fs::path fifo = dir_ / "fifo.json", folder = dir_ / "folder.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder);
+  struct Case {
+    fs::path path;
+    const char* kind;
+  } cases[] = {{fifo, "is a FIFO"}, {folder, "is a folder"}, {"/dev/zero", "is a device"}};
+  for (const auto& c : cases) {
+    EXPECT_NE(PlayerPrefs::CheckPath(c.path).find(c.kind), std::string::npos) << c.path;
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(c.path)) << c.path;  // returns at once: nothing is read from it
+    EXPECT_EQ(log.Count(LogLevel::Warning, c.kind), 1) << c.path;
+    EXPECT_EQ(PlayerPrefs::CurrentPath(), fs::path()) << c.path << ": memory only";
+    PlayerPrefs::SetInt("LEVEL", 5);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 5) << c.path;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(PrefsFile, ALinkIsSavedThroughToItsTargetAtomically) {
+  const fs::path real = dir_ / "real" / "prefs.json", link = dir_ / "link.json";
+  Write(real, R"({"int": {"LEVEL": 9}})");
+  fs::create_symlink(fs::relative(real, dir_), link);
+  ASSERT_TRUE(PlayerPrefs::Open(link));
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 9);
+  PlayerPrefs::SetInt("LEVEL", 10);
+  PlayerPrefs::Save();
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link is kept";
+  EXPECT_NE(Read(real).find("10"), std::string::npos) << "the real file is updated";
+  EXPECT_FALSE(fs::exists(link.string() + ".tmp"));
+  EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
+  ASSERT_TRUE(PlayerPrefs::Open(link));
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 10);
+}
+
+TEST_F(PrefsFile, AnOversizedFileIsSetAsideUnread) {
+  Write(file_, R"({"int": {"LEVEL": 9}})");
+  fs::resize_file(file_, PlayerPrefs::kMaxFileBytes + 1);
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::Open(file_));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "larger than 16 MiB"));
+  EXPECT_EQ(fs::file_size(file_.string() + ".damaged"), PlayerPrefs::kMaxFileBytes + 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("LEVEL"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace tv {
 namespace {
@@ -136,6 +137,49 @@ TEST_F(WallFieldTest, RepeatingTheDestinationMakesNoNewSearch) {
     EXPECT_FALSE(world.pathPending(id));
     EXPECT_TRUE(world.SetDestination(id, east + glm::vec3(0.0f, 0.0f, 1.0f)));
     EXPECT_TRUE(world.pathPending(id));
+}
+
+TEST_F(WallFieldTest, ADestinationMovedEveryTickCostsAQueuedBoundedReplan) {
+    // Twenty agents chase targets that move every tick (tanks following a running unit): the searches stay
+    // within the per-tick budget, every agent keeps going meanwhile, and once the targets stop each is
+    // searched for its latest target within a few ticks.
+    std::vector<NavAgentId> ids;
+    for (int i = 0; i < 20; ++i) {
+        ids.push_back(Agent(west + glm::vec3(0.0f, 0.0f, -9.0f + i)));
+        ASSERT_TRUE(world.SetDestination(ids.back(), east));
+    }
+    world.Tick(navtest::kDt);
+    const std::uint64_t before = world.pathSearches();
+    const int ticks = 120;
+    for (int t = 0; t < ticks; ++t) {
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(world.SetDestination(ids[i], east + glm::vec3(0.0f, 0.0f, -9.0f + i + 0.01f * t)));
+        world.Tick(navtest::kDt);
+    }
+    const std::uint64_t searches = world.pathSearches() - before;
+    EXPECT_LE(searches, static_cast<std::uint64_t>(ticks * world.settings().maxReplansPerTick));
+    EXPECT_GT(searches, 20u);  // every agent was served again while its target moved
+    for (NavAgentId id : ids) EXPECT_GT(glm::length(world.velocity(id)), 0.5f);
+    const glm::vec3 last = world.destination(ids[7]);
+    EXPECT_FLOAT_EQ(last.z, -9.0f + 7 + 0.01f * (ticks - 1));
+    RunFor(world, 0.2f);
+    EXPECT_EQ(world.replansWaiting(), 0);
+    for (NavAgentId id : ids) EXPECT_FALSE(world.pathPending(id));
+}
+
+TEST_F(WallFieldTest, AChangeLongAfterTheLastSearchIsSearchedAtOnce) {
+    const NavAgentId id = Agent(west);
+    ASSERT_TRUE(world.SetDestination(id, east));
+    RunFor(world, 1.0f);
+    const std::uint64_t before = world.pathSearches();
+    ASSERT_TRUE(world.SetDestination(id, east + glm::vec3(0.0f, 0.0f, 2.0f)));
+    EXPECT_EQ(world.pathSearches(), before + 1);
+    EXPECT_EQ(world.replansWaiting(), 0);
+    ASSERT_TRUE(world.SetDestination(id, east + glm::vec3(0.0f, 0.0f, 3.0f)));  // again at once: it waits
+    EXPECT_EQ(world.replansWaiting(), 1);
+    world.Tick(navtest::kDt);
+    EXPECT_EQ(world.replansWaiting(), 0);
+    EXPECT_EQ(world.pathSearches(), before + 2);
 }
 
 TEST_F(WallFieldTest, AgentsPassingHeadOnKeepApart) {

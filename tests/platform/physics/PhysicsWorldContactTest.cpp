@@ -172,3 +172,40 @@ TEST_F(ContactFixture, EventsComeInTheSameOrderEveryRun) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST_F(ContactFixture, FastTriggerNeverPassesAThinBodyBetweenSteps) {
+  // A 0.1 m projectile at up to 50 m/s moves 1 m a step, farther than a 0.8 m wide unit's capsule is thick.
+  for (float speed : {10.f, 30.f, 50.f}) {
+    SCOPED_TRACE(speed);
+    PhysicsWorld w;
+    BodyDef unit;
+    unit.shape.kind = ShapeKind::Capsule;
+    unit.shape.radius = 0.4f;
+    unit.shape.height = 2.f;
+    unit.position = {0.5f, 0, 0};  // at 50 m/s, between two of the projectile's step ends
+    const BodyId body = w.CreateBody(unit);
+    BodyDef shot;
+    shot.shape.kind = ShapeKind::Sphere;
+    shot.shape.radius = 0.05f;
+    shot.position = {-3, 0, 0};
+    shot.type = BodyType::Dynamic;
+    shot.isTrigger = true;
+    shot.useGravity = false;
+    const BodyId probe = w.CreateBody(shot);
+    w.SetVelocity(probe, {speed, 0, 0});
+    int enters = 0;
+    for (int i = 0; i < 20; ++i) {
+      w.Step(kDt);
+      for (const ContactEvent& e : w.contactEvents())
+        if (e.phase == ContactPhase::Enter && ((e.a == body && e.b == probe) || (e.a == probe && e.b == body)))
+          ++enters;
+    }
+    EXPECT_EQ(enters, 1);
+  }
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,36 @@
+#include "units/TankCharacterMissiles.h"
+
+#include "units/TankMissileContainer.h"
+#include "units/TankReflection.h"
+
+namespace tv {
+
+TV_COMPONENT(TankCharacterMissiles, BaseCharacter) {
+  ReflectTankDrive(t);
+  t.Field("TurretAI", &TankCharacterMissiles::TurretAI);
+  t.Field("_scrollingUVsA", &TankCharacterMissiles::_scrollingUVsA);
+  t.Field("_scrollingUVsB", &TankCharacterMissiles::_scrollingUVsB);
+  t.Field("AIRefreshMin", &TankCharacterMissiles::AIRefreshMin);
+  t.Field("AIRefreshMax", &TankCharacterMissiles::AIRefreshMax);
+  t.Field("_missileContainers", &TankCharacterMissiles::_missileContainers);
+  t.Method("DeathQuiet", &TankCharacterMissiles::DeathQuiet);
+}
+
+void TankCharacterMissiles::StartActionShooting() {
+  _step = TankStep::Shooting;
+  _attackCooldownTimer = 0.f;
+  --AmmoCurrent;
+  _shootCooldownTimerMax = 1.f + Random::value();
+  const int tubes = static_cast<int>(_missileContainers.size());
+  if (tubes == 0) {
+    ReportEmptyList(KindName, UnitType, "_missileContainers");
+  } else {
+    if (_missileIndex < 0 || _missileIndex >= tubes) _missileIndex = 0;
+    if (TankMissileContainer* tube = _missileContainers[_missileIndex].get())
+      tube->LaunchMissileCommand(gameObject(), currentTargetTankFar.get());
+    if (++_missileIndex >= tubes) _missileIndex = 0;
+  }
+  HaltIfStopsWhenShoots();
+}
+
+}  // namespace tv

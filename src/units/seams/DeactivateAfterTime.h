@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in for the battlefield's timed hiding until the scenery components are built: hides its object
+// `_deactivateTime` seconds after each enable (a muzzle flash shown for every shot).
+#include "platform/core/Component.h"
+
+namespace tv {
+
+class DeactivateAfterTime : public Component {
+ public:
+  float _deactivateTime = 0.1f;
+  float _timer = 0.f;
+  void OnEnable() override { _timer = 0.f; }
+  void Update() override;
+};
+
+}  // namespace tv

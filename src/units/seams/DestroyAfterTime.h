@@ -1,0 +1,15 @@
+#pragma once
+// Stand-in for the battlefield's timed removal until the scenery components are built: removes its object strictly
+// after `TimerMax` seconds of game time.
+#include "platform/core/Component.h"
+
+namespace tv {
+
+class DestroyAfterTime : public Component {
+ public:
+  float TimerMax = 5.f;
+  float _timer = 0.f;
+  void Update() override;
+};
+
+}  // namespace tv
