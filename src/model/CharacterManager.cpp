@@ -267,6 +267,9 @@ void CharacterManager::SpawnCharacter() {
   if (!unit) return;
   if (GameObject* parent = characterParent.get()) unit->transform()->SetParent(parent->transform());
   unit->transform()->SetLocalScale(unit->transform()->localScale() * (selectedUnit == 9 ? 1.7f : 2.f));
+  // Like the builder's, a trained miner delivers at its own gate; without one it would turn soldier after one load.
+  if (Character* infantry = unit->GetComponent<Character>(); infantry && gate != transform())
+    infantry->SetResourceGatePosition(gate);
   if (_currentCharacterBuildIndex < static_cast<int>(characterBuildSliders.size()))
     if (GameObject* go = characterBuildSliders[_currentCharacterBuildIndex].get()) go->SetActive(false);
   GameModel::AddPlayerTroop(unit->transform());

@@ -95,6 +95,7 @@ void EnemySpawner::SpawnUnit() {
   if (!unit) return;
   if (Character* infantry = unit->GetComponent<Character>()) {
     infantry->SetIsEnemy();
+    infantry->SetResourceGatePosition(gate);  // where its miners bring their gold
   } else {
     Debug::LogWarning("EnemySpawner: the unit kind " + kind + " is no infantry unit");
   }

@@ -1,5 +1,7 @@
 #pragma once
-// GoldField: scatters the battlefield's gold piles ("Game/Gold/Gold0") over a square around itself when it starts.
+// GoldField: scatters the battlefield's gold piles ("Game/Gold/Gold0") over a square around itself as soon as it is
+// made, so that the piles start (and list themselves) before the castles that come up with the battlefield clear
+// the ones too close to them.
 #include "platform/core/Component.h"
 
 namespace tv {
@@ -13,7 +15,7 @@ class GoldField : public Component {
   static constexpr int PileCount = 8;
 
  protected:
-  void Start() override { CreateGold(); }
+  void Awake() override { CreateGold(); }
 
  private:
   void CreateGold();

@@ -10,11 +10,6 @@ namespace tv {
 
 TV_COMPONENT(RemoveCloseGold, Component) { t.Field("_goldDist", &RemoveCloseGold::_goldDist); }
 
-Routine RemoveCloseGold::ClearNextFrame() {
-  co_await NextFrame{};
-  ClearGold();
-}
-
 void RemoveCloseGold::ClearGold() {
   const glm::vec3 here = transform()->position();
   // A copy: removing a pile takes it out of the list, and every pile listed now is tested once.

@@ -1,7 +1,6 @@
 #pragma once
-// RemoveCloseGold: clears, once, the gold piles listed by then that lie too close to its object (a castle, a
-// building). It acts one frame after it starts: piles scattered in the same start pass (the battlefield and the
-// castles come up together) list themselves only when they start, later in that pass.
+// RemoveCloseGold: clears, once when it starts, the gold piles listed by then that lie too close to its object (a
+// castle, a building). Piles made later, or not yet started, stay.
 #include "platform/core/Component.h"
 
 namespace tv {
@@ -15,10 +14,7 @@ class RemoveCloseGold : public Component {
   void ClearGold();
 
  protected:
-  void Start() override { StartCoroutine(ClearNextFrame()); }
-
- private:
-  Routine ClearNextFrame();
+  void Start() override { ClearGold(); }
 };
 
 }  // namespace tv

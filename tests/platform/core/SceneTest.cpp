@@ -227,3 +227,33 @@ TEST_F(Layouts, TheChosenLayoutReplacesTheSceneObjectsAndSharesTheNamedOnes) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(Tags, FindsAndCountsOnlyLiveActiveObjectsThatCarryTheTagAndANameMayHoldASlash) {
+  Engine engine;
+  GameObject* a = GameObject::Create("Show/hide units");
+  a->SetTag("Knight");
+  GameObject* b = GameObject::Create("B");
+  b->SetTag("Knight");
+  GameObject* c = GameObject::Create("C");
+  c->SetTag("Enemy");
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 2);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Knight"), (std::vector<GameObject*>{a, b}));
+  b->SetActive(false);
+  c->SetTag("Knight");  // retagged: it leaves "Enemy"
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 2);
+  EXPECT_EQ(GameObject::CountWithTag("Enemy"), 0);
+  Object::Destroy(a);
+  EXPECT_EQ(GameObject::FindWithTag("Knight"), c) << "gone at once";
+  engine.Step();
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 1);
+  EXPECT_EQ(GameObject::FindWithTag("Untagged"), nullptr);
+  GameObject* slash = GameObject::Create("Show/hide minimap");
+  EXPECT_EQ(GameObject::Find("Show/hide minimap"), slash) << "no such path: the name is looked up";
+  EXPECT_EQ(GameObject::Find("/Show/hide minimap"), nullptr) << "a rooted path is a path only";
+}
+
+}  // namespace
+}  // namespace tv
