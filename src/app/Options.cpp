@@ -40,6 +40,9 @@ const char* UsageText() {
          "  --script FILE           JSON list of timed actions (see README)\n"
          "  --size WxH              screen size (default 1280x720)\n"
          "  --assets DIR            assets folder\n"
+         "  --host PORT             host a network session on PORT once the first scene is loaded\n"
+         "  --join HOST:PORT        join the network session at HOST:PORT once the first scene is loaded\n"
+         "  --speed K               networked headless/screenshot runs: frames paced to wall time, K times faster (default 1)\n"
          "  --help                  this text\n";
 }
 
@@ -101,12 +104,29 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
           o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192)
         return error = "--size takes WxH in pixels (16 to 8192), not '" + std::string(v) + "'", std::nullopt;
+    } else if (flag == "--host") {
+      int port = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, port) || port < 1 || port > 65535) return error = "--host takes a port (1 to 65535), not '" + std::string(v) + "'", std::nullopt;
+      o.hostPort = port;
+    } else if (flag == "--join") {
+      if (!value(v)) return std::nullopt;
+      const auto colon = v.rfind(':');
+      int port = 0;
+      if (colon == std::string_view::npos || colon == 0 || !ParseNumber(v.substr(colon + 1), port) || port < 1 || port > 65535)
+        return error = "--join takes HOST:PORT (port 1 to 65535), not '" + std::string(v) + "'", std::nullopt;
+      o.joinAddress = v.substr(0, colon);
+      o.joinPort = port;
+    } else if (flag == "--speed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.speed) || o.speed <= 0 || o.speed > 100) return error = "--speed takes a factor in (0, 100], not '" + std::string(v) + "'", std::nullopt;
     } else {
       error = "unknown flag '" + std::string(flag) + "' (see --help)";
       return std::nullopt;
     }
   }
   if (o.mode != Mode::Screenshot && headless) o.mode = Mode::Headless;
+  if (o.hostPort && !o.joinAddress.empty()) return error = "--host and --join exclude each other", std::nullopt;
   return o;
 }
 

@@ -19,6 +19,12 @@ struct Options {
   std::string screenshot;         ///< PNG to write
   int width = 1280, height = 720;
   std::string assets;             ///< assets folder override
+  std::optional<int> hostPort;    ///< --host: host a network session on this port once the first scene is loaded
+  std::string joinAddress;        ///< --join: the server's address ...
+  int joinPort = 0;               ///< ... and port
+  double speed = 1;               ///< networked headless and screenshot runs: frames paced to wall time, K times faster
+
+  bool networked() const { return hostPort.has_value() || !joinAddress.empty(); }
 };
 
 /// Parses argv; on a bad flag returns nothing and sets `error` to a one-line message.

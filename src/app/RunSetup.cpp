@@ -1,5 +1,7 @@
 #include "app/RunSetup.h"
 
+#include "app/NetStart.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -83,15 +85,22 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     engine.reset();
     return Fail("scene '" + scene + "' could not be loaded");
   }
+  if (int code = StartNetwork(*engine, options); code != 0) {
+    engine.reset();
+    return code;
+  }
   return 0;
 }
 
 void RunToEnd(Engine& engine, const Options& options, int defaultFrames) {
   const int maxFrames = options.frames.value_or(options.seconds ? -1 : defaultFrames);
+  FramePacer pacer(options);
   while (!engine.quitRequested()) {
     if (maxFrames >= 0 && Time::frameCount() >= maxFrames) break;
     if (options.seconds && Time::unscaledTime() + 1e-9 >= *options.seconds) break;
+    if (options.networked() && NetworkEnded()) break;  // the run ends with its session
     engine.Step();
+    pacer.AfterFrame();
   }
 }
 

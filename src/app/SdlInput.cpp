@@ -44,6 +44,7 @@ bool FeedSdlEvent(const SDL_Event& e, int w, int h) {
       }
       break;
     case SDL_MOUSEWHEEL: InputFeed::Scroll(static_cast<float>(e.wheel.y)); break;
+    case SDL_TEXTINPUT: InputFeed::Text(e.text.text); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) break;

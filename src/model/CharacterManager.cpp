@@ -119,7 +119,8 @@ void CharacterManager::SpawnCharacter(Transform* point) {
   const float w = Random::value();
   const BaseCharacter* base = unit->GetComponent<BaseCharacter>();
   if (!base || !base->IsTank) unit->transform()->SetLocalScale(unit->transform()->localScale() * (0.9f + 0.2f * w));
-  unit->transform()->SetEulerAngles(glm::vec3(0.f, 90.f, 0.f));
+  // The unit faces the way its deployment point does: towards the enemy's side of this field.
+  unit->transform()->SetRotation(point->rotation());
   GameModel::AddPlayerTroop(unit->transform());
   GameModel::Gold = SaturatingSub(GameModel::Gold, t->troopCosts);
   point->gameObject()->SetActive(false);  // used up until the grid is restarted

@@ -16,6 +16,7 @@
 #include "model/seams/InterstitialIntegration.h"
 #include "model/seams/NotificationIntegration.h"
 #include "model/seams/ObstacleGeneratorRoot.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -144,6 +145,7 @@ void GameController::OnBattlePlay() {
   if (auto* grid = FormationButtonsVisuals::Instance.get()) grid->HideButtons();
   Invoke("SetFightOrder", kFightOrderDelay);
   SetCameraControls(true);
+  SoundsAtBattleStart = AudioSource::clipsStarted;
   StartActionGame();
 }
 

@@ -30,6 +30,8 @@ class GameController : public Component {
   Handle<GameObject> _rocketMode;
   /// A point near the middle of the battlefield (units measure their death distance from it).
   Handle<GameObject> CameraCenter;
+  /// The engine's count of started sound clips when the last battle button started a battle; -1 before any.
+  static inline long SoundsAtBattleStart = -1;
   /// The first-person player while that mode runs.
   Handle<GameObject> PlayerFPS;
   /// The first-person touch interface while that mode runs.
@@ -82,6 +84,7 @@ class GameController : public Component {
   /// Seconds of battle time on the game clock since the battle button.
   float gameTime() const { return _gameTime; }
 
+
   /// The defeat steps.
   void SetYouLost();
   /// Carries the "Music" object across, then loads "Game" again (at the end of the frame).
@@ -115,6 +118,7 @@ class GameController : public Component {
 
   Step _action = nullptr;
   float _gameTime = 0.f;
+
   bool _game1secPassed = false;
 
  public:

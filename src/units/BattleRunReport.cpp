@@ -4,7 +4,9 @@
 #include <cstring>
 #include <optional>
 
+#include "model/GameController.h"
 #include "model/GameModel.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
@@ -92,6 +94,8 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   f.Add(GameModel::Gold);
   f.Add(GameModel::Level());
   s.hash = f.h;
+  s.sounds = GameController::SoundsAtBattleStart < 0 ? 0 : AudioSource::clipsStarted - GameController::SoundsAtBattleStart;
+  s.half = PlayerHalf().onOwnHalf;
   s.wrecks = TankUnitShared::WrecksLeft();
   return s;
 }
@@ -100,7 +104,23 @@ BattleRunReport::Snapshot BattleRunReport::Current() { return decided ? *decided
 
 void BattleRunReport::Reset() {
   decided.reset();
+  GameController::SoundsAtBattleStart = -1;
   pending = Result::None;
+}
+
+BattleRunReport::Half BattleRunReport::PlayerHalf() {
+  // The field's middle line runs through the camera centre (z = 0 when the scene has none); the player's side
+  // lies towards negative z.
+  const GameController* controller = GameController::Instance.get();
+  const GameObject* centre = controller ? controller->CameraCenter.get() : nullptr;
+  const float middle = centre ? centre->transform()->position().z : 0.f;
+  Half h;
+  for (const auto& node : GameModel::PlayerTroops) {
+    if (!node) continue;
+    ++h.live;
+    h.onOwnHalf += node->position().z < middle ? 1 : 0;
+  }
+  return h;
 }
 
 const char* BattleRunReport::Name(Result r) {
@@ -116,7 +136,12 @@ TV_RUN_REPORT(40, "result", [] { return std::string(BattleRunReport::Name(Battle
 TV_RUN_REPORT(50, "player", [] { return std::to_string(BattleRunReport::Current().player); });
 TV_RUN_REPORT(60, "enemy", [] { return std::to_string(BattleRunReport::Current().enemy); });
 TV_RUN_REPORT(70, "hash", [] { return Hex(BattleRunReport::Current().hash); });
-TV_RUN_REPORT(80, "battle", [] {
+TV_RUN_REPORT(80, "sounds", [] { return std::to_string(BattleRunReport::Current().sounds); });
+TV_RUN_REPORT(90, "half", [] {
+  const BattleRunReport::Snapshot s = BattleRunReport::Current();
+  return std::to_string(s.half) + "/" + std::to_string(s.player);
+});
+TV_RUN_REPORT(92, "battle", [] {
   switch (BattleRunReport::LastBattle()) {
     case BattleRunReport::Battle::Formation: return std::string("formation");
     case BattleRunReport::Battle::Castle: return std::string("castle");

@@ -18,6 +18,8 @@ struct BattleRunReport {
     int player = 0;       ///< live entries of PlayerTroops
     int enemy = 0;        ///< live entries of EnemyTroops
     uint64_t hash = 0;    ///< every live unit's kind, side, lives and position, the gold and the stored level
+    long sounds = 0;      ///< sound clips started since the battle button (0 before it)
+    int half = 0;         ///< live player troops on the player's half of the field
     int wrecks = 0;       ///< tank wrecks standing on the field
   };
 
@@ -35,6 +37,12 @@ struct BattleRunReport {
   static Snapshot Take(Result result);
   /// The decided battle's snapshot, or the state now when none was decided.
   static Snapshot Current();
+  struct Half {
+    int onOwnHalf = 0;  ///< live player troops on the player's half of the field
+    int live = 0;       ///< live player troops
+  };
+  /// The player's troops now, and how many of them stand on the player's half.
+  static Half PlayerHalf();
   /// Forgets a decided battle (tests).
   static void Reset();
   static const char* Name(Result r);

@@ -199,6 +199,9 @@ class Character : public BaseCharacter {
   void CheckStartPos();
   void LateEnableAgent();
   void PlayParticlesDelayed();
+  /// The clip set holds the reload clip for the unit's stance. A unit without a firearm has none, and its reload
+  /// is over at once: waiting for the clip set to stop would wait on whatever it plays (a looping run, for ever).
+  bool HasReloadClip() const;
   /// The current step runs to an opponent or a point and the agent has (or is computing) a path to follow.
   bool RunningAlongPath() const;
 
@@ -247,6 +250,9 @@ class Character : public BaseCharacter {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  /// A hurt unit shows its health bar (an untouched one shows none).
+  void OnRecieveDamage() override;
+  void FaceHealthBarAwayFromCamera();
   void OnDisableBaseCharacter() override;
   void OnEnableBaseCharacter() override {}
 

@@ -1,6 +1,8 @@
 // Character: the choice made when an attack starts, the standing attack with its per-frame damage, the grenade
 // throw, reloading and the attack animation steps.
 #include "model/GameModel.h"
+#include "platform/anim/Animation.h"
+#include "model/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -98,6 +100,7 @@ void Character::CrouchAttackAnimationAction() {
 }
 
 void Character::NextAttackAnimation() {
+  if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlayAttackSound(_attackSoundsGroupA, _attackSoundsPitch);
   if (!_attackingAnimNames.empty())
     ATTACKING = _attackingAnimNames[Random::Range(0, static_cast<int>(_attackingAnimNames.size()))];
   ++_attackCount;
@@ -163,9 +166,18 @@ void Character::ActionThrowGrenade() {
 void Character::StartReloading() {
   unitnav::Stop(Agent());
   AmmoCurrent = AmmoMaxCount;
+  if (!HasReloadClip()) {
+    StartRunToOpponent();
+    return;
+  }
   _animationAction = &Character::ActionAnimationReloading;
   PlayClip(_isCrouching ? CROUCH_RELOAD : RELOAD);
   _action = &Character::ActionReloading;
+}
+
+bool Character::HasReloadClip() const {
+  const Animation* clips = _animation.get();
+  return clips && clips->HasClip(_isCrouching ? CROUCH_RELOAD : RELOAD);
 }
 
 void Character::ActionReloading() {

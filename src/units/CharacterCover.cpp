@@ -77,6 +77,10 @@ void Character::ActionCamping() {
 void Character::StartActionCampingReloading() {
   unitnav::Stop(Agent());
   AmmoCurrent = AmmoMaxCount;
+  if (!HasReloadClip()) {
+    StartActionCamping();
+    return;
+  }
   _animationAction = &Character::ActionAnimationReloading;
   PlayClip(_isCrouching ? CROUCH_RELOAD : RELOAD);
   _action = &Character::ActionCampingReloading;

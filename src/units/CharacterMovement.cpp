@@ -1,5 +1,6 @@
 // Character: the advance towards the nearest opponent and its periodic decision tick.
 #include "model/GameModel.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
@@ -22,6 +23,15 @@ Transform* MainCameraTransform() {
 }
 }  // namespace
 
+void Character::FaceHealthBarAwayFromCamera() {
+  // Away from the camera, so that the bar's face (its -Z side) is the one the camera sees.
+  if (GameObject* bar = health.get())
+    if (Transform* camera = MainCameraTransform())
+      bar->transform()->LookAt(2.f * transform()->position() - camera->position());
+}
+
+void Character::OnRecieveDamage() { UpdateHealthBar(); }
+
 void Character::StartRunToOpponent() {
   _throwingGrenade = false;
   if (!unitnav::IsOnNavMesh(Agent())) return;
@@ -31,18 +41,15 @@ void Character::StartRunToOpponent() {
   if (_animationAction != &Character::RunningAnimationAction) StartRunningAnimationAction();
   if (!agent) agent = GetComponent<NavMeshAgent>();
   if (dustEffect) SetDust(true);
-  PlayAnimation(RUNNING);
+  // A clip set already running (started above at a random phase) keeps its phase, so runners stay out of step.
+  if (HasAnimators() || !_animation || !_animation->IsPlaying(RUNNING)) PlayAnimation(RUNNING);
   SetIsAttacking(false);
 }
 
 void Character::ActionRunningToOpponent() {
   const float dt = Time::deltaTime();
   _campCooldown -= dt;
-  if (GameObject* bar = health.get()) {
-    // Faces away from the camera, so that the bar reads the right way round.
-    if (Transform* camera = MainCameraTransform())
-      bar->transform()->LookAt(2.f * transform()->position() - camera->position());
-  }
+  FaceHealthBarAwayFromCamera();
   _attackCooldownTimer += dt;
   _aiTimer += dt;
   if (!(_aiTimer > _aiRefresh)) return;

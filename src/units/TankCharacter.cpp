@@ -7,13 +7,7 @@ namespace tv {
 
 TV_COMPONENT(TankCharacter, BaseCharacter) {
   ReflectTankDrive(t);
-  t.Field("TurretAI", &TankCharacter::TurretAI);
-  t.Field("_scrollingUVsA", &TankCharacter::_scrollingUVsA);
-  t.Field("_scrollingUVsB", &TankCharacter::_scrollingUVsB);
-  t.Field("AIRefreshMin", &TankCharacter::AIRefreshMin);
-  t.Field("AIRefreshMax", &TankCharacter::AIRefreshMax);
   t.Method("NewZFlank", &TankCharacter::NewZFlank);
-  t.Method("DeathQuiet", &TankCharacter::DeathQuiet);
 }
 
 void TankCharacter::StartActionShooting() {

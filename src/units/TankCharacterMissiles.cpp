@@ -7,13 +7,7 @@ namespace tv {
 
 TV_COMPONENT(TankCharacterMissiles, BaseCharacter) {
   ReflectTankDrive(t);
-  t.Field("TurretAI", &TankCharacterMissiles::TurretAI);
-  t.Field("_scrollingUVsA", &TankCharacterMissiles::_scrollingUVsA);
-  t.Field("_scrollingUVsB", &TankCharacterMissiles::_scrollingUVsB);
-  t.Field("AIRefreshMin", &TankCharacterMissiles::AIRefreshMin);
-  t.Field("AIRefreshMax", &TankCharacterMissiles::AIRefreshMax);
   t.Field("_missileContainers", &TankCharacterMissiles::_missileContainers);
-  t.Method("DeathQuiet", &TankCharacterMissiles::DeathQuiet);
 }
 
 void TankCharacterMissiles::StartActionShooting() {

@@ -12,26 +12,14 @@ class TankMissileContainer;
 
 class TankCharacterMissiles : public BaseCharacter, public TankDrive<TankCharacterMissiles> {
  public:
-  Handle<AISmoothLookAT> TurretAI;
-  Handle<ScrollingUVs> _scrollingUVsA;
-  Handle<ScrollingUVs> _scrollingUVsB;
-  float AIRefreshMin = 0.5f;
-  float AIRefreshMax = 3.f;
   /// The missile tubes, fired in turn.
   std::vector<Handle<TankMissileContainer>> _missileContainers;
   /// The tube that fires next.
   int _missileIndex = 0;
 
   static constexpr const char* KindName = "TankCharacterMissiles";
-  static constexpr float kSideStep = 10.f;
-  static constexpr float kAiTimerAfterDestination = 0.444f;
-  static constexpr bool kNearOverrides = false;
-  static constexpr bool kJitter = false;
-  static constexpr bool kDiesAlways = false;
-  static constexpr bool kClearsFormationPoints = true;
-  static constexpr bool kNeedsFiringParticles = true;
+  static constexpr TankRow Row{};
 
-  void DeathQuiet() { Die(/*loud=*/false, /*countsAsKill=*/true); }
   /// Commands the next tube (the tubes show their own launch effects; the tank's muzzle stays off).
   void StartActionShooting();
 

@@ -7,14 +7,8 @@ namespace tv {
 
 TV_COMPONENT(TankCharacterMultipleFirePos, BaseCharacter) {
   ReflectTankDrive(t);
-  t.Field("TurretAI", &TankCharacterMultipleFirePos::TurretAI);
-  t.Field("_scrollingUVsA", &TankCharacterMultipleFirePos::_scrollingUVsA);
-  t.Field("_scrollingUVsB", &TankCharacterMultipleFirePos::_scrollingUVsB);
-  t.Field("AIRefreshMin", &TankCharacterMultipleFirePos::AIRefreshMin);
-  t.Field("AIRefreshMax", &TankCharacterMultipleFirePos::AIRefreshMax);
   t.Field("_firingPosArray", &TankCharacterMultipleFirePos::_firingPosArray);
   t.Field("_additionalTurrets", &TankCharacterMultipleFirePos::_additionalTurrets);
-  t.Method("DeathQuiet", &TankCharacterMultipleFirePos::DeathQuiet);
 }
 
 void TankCharacterMultipleFirePos::SetNewOpponent(Transform* opponent) {

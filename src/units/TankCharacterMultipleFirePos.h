@@ -12,11 +12,6 @@ class AdditionalTurret;
 
 class TankCharacterMultipleFirePos : public BaseCharacter, public TankDrive<TankCharacterMultipleFirePos> {
  public:
-  Handle<AISmoothLookAT> TurretAI;
-  Handle<ScrollingUVs> _scrollingUVsA;
-  Handle<ScrollingUVs> _scrollingUVsB;
-  float AIRefreshMin = 0.5f;
-  float AIRefreshMax = 3.f;
   /// The muzzles, fired in turn, and the one that fires next.
   std::vector<Handle<Transform>> _firingPosArray;
   int _firingPosIndex = 0;
@@ -25,15 +20,8 @@ class TankCharacterMultipleFirePos : public BaseCharacter, public TankDrive<Tank
   int _additionalTurretIndex = 0;
 
   static constexpr const char* KindName = "TankCharacterMultipleFirePos";
-  static constexpr float kSideStep = 10.f;
-  static constexpr float kAiTimerAfterDestination = 0.444f;
-  static constexpr bool kNearOverrides = true;
-  static constexpr bool kJitter = false;
-  static constexpr bool kDiesAlways = false;
-  static constexpr bool kClearsFormationPoints = true;
-  static constexpr bool kNeedsFiringParticles = false;
+  static constexpr TankRow Row{.nearOverrides = true, .needsFiringParticles = false};
 
-  void DeathQuiet() { Die(/*loud=*/false, /*countsAsKill=*/true); }
   /// The shell from the next muzzle, then one secondary gun, drawn from all of them.
   void StartActionShooting();
 

@@ -38,8 +38,8 @@ void TankCharacterNoTurret::ActionMovingToOpponent() {
     return;
   }
   if (!target) return;
-  const glm::vec3 dest = inFront ? SideStep(kSideStep, kRefreshMin, kRefreshMax) : target->position();
-  _aiTimer = kAiTimerAfterDestination;
+  const glm::vec3 dest = inFront ? SideStep(Row.sideStep, kRefreshMin, kRefreshMax) : target->position();
+  _aiTimer = Row.aiTimerAfterDestination;
   DriveTo(dest);
 }
 

@@ -6,7 +6,7 @@
 
 namespace tv {
 
-class TankCharacterNoTurret : public BaseCharacter, public TankDrive<TankCharacterNoTurret> {
+class TankCharacterNoTurret : public BaseCharacter, public TankDrive<TankCharacterNoTurret, /*Turreted=*/false> {
  public:
   /// The spot in front of the gun from which opponents are measured.
   Handle<Transform> FiringArea;
@@ -16,13 +16,7 @@ class TankCharacterNoTurret : public BaseCharacter, public TankDrive<TankCharact
   float minAttackDistance = 0.f;
 
   static constexpr const char* KindName = "TankCharacterNoTurret";
-  static constexpr float kSideStep = 10.f;
-  static constexpr float kAiTimerAfterDestination = 0.444f;
-  static constexpr bool kNearOverrides = false;
-  static constexpr bool kJitter = false;
-  static constexpr bool kDiesAlways = true;
-  static constexpr bool kClearsFormationPoints = false;
-  static constexpr bool kNeedsFiringParticles = true;
+  static constexpr TankRow Row{.diesAlways = true, .clearsFormationPoints = false};
   /// Bounds of the think interval after a side-step, s.
   static constexpr float kRefreshMin = 0.5f;
   static constexpr float kRefreshMax = 3.f;

@@ -2,15 +2,11 @@
 // TankDrive: the drive of the five tank kinds (on top of TankUnit): start-up, the per-frame step, the step
 // entries, the think step of the turreted kinds, the firing step, the running gear and the tread trails.
 //
-// A kind states its row of the variant table as constants:
-//   kSideStep                 z offset of the side-step when an own unit blocks the nose
-//   kAiTimerAfterDestination  _aiTimer after a destination is chosen (the next think comes that much sooner)
-//   kNearOverrides            a near target replaces the destination
-//   kJitter                   half the time the destination is jittered by (10u, 0, 5v)
-//   kDiesAlways               dies at lives < 0 even while GameModel::CharactersCanDie is off
-//   kClearsFormationPoints    hides the deployment points around it at start
-// and a kind with `_zFlank` redraws it every 3 to 7 s. Parts a kind may have (`_scrollingUVsA`/`B`,
-// `_scrollingUVs`, `_tankRotatingWheels`, `TurretAI`) are found by name.
+// A kind states its row of the variant table as a TankRow `Row`; a kind with `_zFlank` redraws it every 3 to 7 s.
+// The turreted kinds (all but the turretless one) also carry TurretedParts. Parts a kind may have besides
+// (`_scrollingUVs`, `_tankRotatingWheels`) are found by name.
+#include <type_traits>
+
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -24,10 +20,39 @@
 
 namespace tv {
 
-template <class Kind>
-class TankDrive : public TankUnit<Kind> {
-  using Base = TankUnit<Kind>;
+/// A kind's row of the variant table.
+struct TankRow {
+  /// z offset of the side-step when an own unit blocks the nose.
+  float sideStep = 10.f;
+  /// _aiTimer after a destination is chosen (the next think step comes that much sooner).
+  float aiTimerAfterDestination = 0.444f;
+  /// A near target replaces the destination.
+  bool nearOverrides = false;
+  /// Half the time the destination is jittered by (10u, 0, 5v).
+  bool jitter = false;
+  /// Dies at lives < 0 even while GameModel::CharactersCanDie is off.
+  bool diesAlways = false;
+  /// Hides the deployment points around it at start.
+  bool clearsFormationPoints = true;
+  /// The template must give it a muzzle effect.
+  bool needsFiringParticles = true;
+};
 
+/// The parts of the tank kinds with a turret.
+struct TurretedParts {
+  /// Turns the turret towards the far target.
+  Handle<AISmoothLookAT> TurretAI;
+  /// The two tread texture scrollers (may be absent).
+  Handle<ScrollingUVs> _scrollingUVsA;
+  Handle<ScrollingUVs> _scrollingUVsB;
+  /// Bounds of the think interval drawn after a side-step, s.
+  float AIRefreshMin = 0.5f;
+  float AIRefreshMax = 3.f;
+};
+struct NoTurretParts {};
+
+template <class Kind, bool Turreted = true>
+class TankDrive : public TankUnit<Kind>, public std::conditional_t<Turreted, TurretedParts, NoTurretParts> {
  public:
   // ---- fields of every tank kind -----------------------------------------------------------------------------------
   /// Drops by one at every shot; limits nothing.
@@ -64,6 +89,13 @@ class TankDrive : public TankUnit<Kind> {
   }
   /// Dies the loud way: splat, unregistering, wreck and explosion. Once.
   void Death() { this->Die(/*loud=*/true, /*countsAsKill=*/true); }
+  /// Removed without sound, wreck or explosion (for template bindings); an enemy still counts as killed. The
+  /// turretless kind has none.
+  void DeathQuiet()
+    requires Turreted
+  {
+    this->Die(/*loud=*/false, /*countsAsKill=*/true);
+  }
 
   // ---- steps -------------------------------------------------------------------------------------------------------
   void StartActionIdle() { this->_step = TankStep::Idle; }
@@ -104,7 +136,7 @@ class TankDrive : public TankUnit<Kind> {
     Kind& k = this->self();
     this->MarkArmoured();
     SetTreadTrails(false);
-    if constexpr (Kind::kClearsFormationPoints) k.gameObject()->template AddComponent<RemoveNearbyFormationButtons>();
+    if constexpr (Kind::Row.clearsFormationPoints) k.gameObject()->template AddComponent<RemoveNearbyFormationButtons>();
     Debug::Log(" TANK ONSTART ");
     SetRunningGear(false);
     if (!k.agent) k.agent = k.template GetComponent<NavMeshAgent>();
@@ -125,7 +157,7 @@ class TankDrive : public TankUnit<Kind> {
       case TankStep::Moving: k.ActionMovingToOpponent(); break;
       case TankStep::Shooting: k.ActionShooting(); break;
     }
-    if (k.lives < 0.f && (Kind::kDiesAlways || GameModel::CharactersCanDie)) k.Death();
+    if (k.lives < 0.f && (Kind::Row.diesAlways || GameModel::CharactersCanDie)) k.Death();
     if (!this->_dead) this->PinHeight();
   }
 
@@ -135,7 +167,7 @@ class TankDrive : public TankUnit<Kind> {
     auto set = [on](auto& handle) {
       if (auto* c = handle.get()) c->SetEnabled(on);
     };
-    if constexpr (requires { k._scrollingUVsA; }) {
+    if constexpr (Turreted) {
       set(k._scrollingUVsA);
       set(k._scrollingUVsB);
     }
@@ -174,26 +206,26 @@ class TankDrive : public TankUnit<Kind> {
     SetRunningGear(false);
   }
 
-  /// Both target kinds' turrets follow the far target.
+  /// The turret follows each new far target.
   void AimTurret(Transform* opponent) {
-    if constexpr (requires { this->self().TurretAI; }) {
-      if (AISmoothLookAT* aim = this->self().TurretAI.get()) aim->target = opponent;
+    if constexpr (Turreted) {
+      if (AISmoothLookAT* aim = this->TurretAI.get()) aim->target = opponent;
     }
   }
 
  private:
   void ReportMissingParts() const {
     const Kind& k = this->self();
-    if constexpr (Kind::kNeedsFiringParticles) this->ReportIfMissing(bool(this->FiringParticles), "FiringParticles");
+    if constexpr (Kind::Row.needsFiringParticles) this->ReportIfMissing(bool(this->FiringParticles), "FiringParticles");
     this->ReportIfMissing(bool(this->DamageParticles), "DamageParticles");
     this->ReportIfMissing(bool(this->FrontPoint), "FrontPoint");
-    if constexpr (requires { k.TurretAI; }) this->ReportIfMissing(bool(k.TurretAI), "TurretAI");
+    if constexpr (Turreted) this->ReportIfMissing(bool(this->TurretAI), "TurretAI");
     this->ReportIfMissing(bool(k.agent), "agent");
   }
 };
 
-template <class Kind>
-void TankDrive<Kind>::ActionMovingToOpponent() {
+template <class Kind, bool Turreted>
+void TankDrive<Kind, Turreted>::ActionMovingToOpponent() {
   Kind& k = this->self();
   const float dt = Time::deltaTime();
   this->_aiTimer += dt;
@@ -219,16 +251,16 @@ void TankDrive<Kind>::ActionMovingToOpponent() {
   if (!far) return;  // no destination change, even with a near target
   glm::vec3 dest;
   if (allies) {
-    dest = SideStep(Kind::kSideStep, k.AIRefreshMin, k.AIRefreshMax);
+    dest = SideStep(Kind::Row.sideStep, k.AIRefreshMin, k.AIRefreshMax);
   } else {
     dest = far->position();
     if constexpr (requires { k._zFlank; }) dest.z += k._zFlank;
   }
-  this->_aiTimer = Kind::kAiTimerAfterDestination;
+  this->_aiTimer = Kind::Row.aiTimerAfterDestination;
   const Transform* near = k.currentTargetTankNear.get();
-  if (Kind::kNearOverrides && near) {
+  if (Kind::Row.nearOverrides && near) {
     dest = near->position();
-  } else if (Kind::kJitter && Random::value() > 0.5f) {
+  } else if (Kind::Row.jitter && Random::value() > 0.5f) {
     const float u = Random::value();
     const float v = Random::value();
     dest.x += 10.f * u;

@@ -28,6 +28,14 @@ void ReflectTankDrive(TypeBuilder<K>& t) {
   t.Field("_tankTreadA", &K::_tankTreadA);
   t.Field("_tankTreadB", &K::_tankTreadB);
   t.Method("LateEnableAgent", &K::LateEnableAgent);
+  if constexpr (requires { &K::TurretAI; }) {
+    t.Field("TurretAI", &K::TurretAI);
+    t.Field("_scrollingUVsA", &K::_scrollingUVsA);
+    t.Field("_scrollingUVsB", &K::_scrollingUVsB);
+    t.Field("AIRefreshMin", &K::AIRefreshMin);
+    t.Field("AIRefreshMax", &K::AIRefreshMax);
+    t.Method("DeathQuiet", &K::DeathQuiet);
+  }
 }
 
 }  // namespace tv

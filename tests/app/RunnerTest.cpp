@@ -2,37 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "support/RunTorvaline.h"
 #include "support/TempAssets.h"
 
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(TORVALINE_TEST_FIXTURES) / "bad-input";
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result RunTorvaline(const std::string& args) {
-  const char* dir = std::getenv("TORVALINE_BUILD_DIR");
-  std::string cmd = std::string(dir ? dir : ".") + "/torvaline " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = tv::test::ProgramResult;
+using tv::test::RunTorvaline;
 
 class Runner : public ::testing::Test {
  protected:
@@ -198,13 +184,51 @@ TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
 }
 
-TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCamera) {
-  const Result before = Run(1.9), during = Run(2.6);
-  ASSERT_EQ(before.code, 0) << before.out;
-  ASSERT_EQ(during.code, 0) << during.out;
-  EXPECT_EQ(RunField(before.out, "camera"), "0.0") << before.out;
-  // Dragged leftwards, the camera moves against the finger, to the right.
-  EXPECT_GT(std::stof(RunField(during.out, "camera")), 20.f) << during.out;
+TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
+  // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.
+  const double at[] = {1.9, 2.6, 3.2, 3.7};
+  float x[4];
+  for (int i = 0; i < 4; ++i) {
+    const Result r = Run(at[i]);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string camera = RunField(r.out, "camera");
+    ASSERT_FALSE(camera.empty()) << r.out;
+    x[i] = std::stof(camera);
+  }
+  EXPECT_EQ(x[0], 0.f);
+  // Dragged leftwards, the camera moves against the finger, to the right, and keeps going once let go.
+  EXPECT_GT(x[1], 20.f);
+  EXPECT_GT(x[2], x[1]);
+  EXPECT_GT(x[3], x[2]) << "half a second later the glide still carries it";
+}
+
+// The shipped action-mode battle: every mode entered, aimed and used; without the mode buttons nothing of theirs
+// happens. The same script and seed give the same line.
+TEST(ActionModesRunner, EveryModeHurtsOrHealsAndTheRunRepeatsOnlyWithTheModeButtons) {
+  const std::filesystem::path script = std::filesystem::path(TORVALINE_SOURCE_ASSETS) / "scripts" / "action_modes.json";
+  const std::string flags = "--headless --scene Game --seconds 240 --seed 1 --script ";
+  const Result first = RunTorvaline(flags + script.string()), second = RunTorvaline(flags + script.string());
+  ASSERT_EQ(first.code, 0) << first.out;
+  const std::string result = RunField(first.out, "result");
+  EXPECT_TRUE(result == "victory" || result == "defeat") << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "hurt")), 0) << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "healed")), 0) << first.out;
+  EXPECT_EQ(RunField(first.out, "mode"), "none");
+  EXPECT_EQ(first.out.substr(first.out.rfind("run:")), second.out.substr(second.out.rfind("run:")));
+
+  // The same actions without the calls that enter the modes.
+  std::ifstream in(script);
+  nlohmann::json j = nlohmann::json::parse(in);
+  auto& actions = j["actions"];
+  actions.erase(std::remove_if(actions.begin(), actions.end(),
+                               [](const nlohmann::json& a) { return a.value("method", "") == "OnButtonPremiumMode"; }),
+                actions.end());
+  tv::test::TempAssets dir;
+  dir.Write("plain.json", j.dump());
+  const Result plain = RunTorvaline(flags + (dir.root() / "plain.json").string());
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(RunField(plain.out, "hurt"), "0") << plain.out;
+  EXPECT_EQ(RunField(plain.out, "healed"), "0") << plain.out;
 }
 
 }  // namespace

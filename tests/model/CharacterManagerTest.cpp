@@ -83,6 +83,7 @@ TEST_F(CharacterManagerTest, PlacementTestsThePriceTakesItAndUsesThePointUp) {
     Manager::gameOver = c.gameOver;
     manager_->OnSelectUnit(c.unit);
     Transform* point = Point(glm::vec3(4.f, 0.f, -8.f));
+    point->SetEulerAngles(glm::vec3(0.f, 30.f, 0.f));
     ScriptedRandom draws({}, {0.5f, 1.f});  // the ready sound's pitch, then the size draw
     manager_->SpawnCharacter(point);
     EXPECT_EQ(GameModel::Gold, c.goldAfter);
@@ -92,7 +93,7 @@ TEST_F(CharacterManagerTest, PlacementTestsThePriceTakesItAndUsesThePointUp) {
     if (c.placed) {
       Transform* unit = GameModel::PlayerTroops[0].get();
       EXPECT_EQ(unit->position(), point->position());
-      EXPECT_NEAR(unit->eulerAngles().y, 90.f, 1e-3f);
+      EXPECT_NEAR(glm::distance(unit->forward(), point->forward()), 0.f, 1e-4f) << "faces the way its point does";
       EXPECT_EQ(unit->gameObject()->layer(), 2);
       // Infantry grows by 0.9 + 0.2 × 1; a tank keeps its template size.
       EXPECT_FLOAT_EQ(unit->localScale().x, c.unit == 1 ? 2.f : 1.1f);

@@ -1,10 +1,12 @@
 // The battle screen as the program draws it: the "Game" set-up screen, a scripted battle in progress and the
 // pause, rendered offscreen by the built program and checked by the colours of their panels. The pictures stay in
 // the build folder.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,117 @@ TEST_F(BattleScreenShot, PauseDimsTheBattleAndOffersResume) {
   EXPECT_TRUE(at(kResumeButton, Hex(0x3cb043)));
   EXPECT_FALSE(at(kPauseIcon, kWhite));
   EXPECT_FALSE(at(kAttackButton, Hex(0xe0a526)));
+}
+
+// Two seconds into an action mode: the first-person soldier's own view (eye height, labels, joystick) over the
+// battle, and the sniper's scope with its magazine.
+TEST_F(BattleScreenShot, TheSoldiersViewReplacesTheBattleAndTheSniperLooksThroughItsScope) {
+  // 2.0 s: the mode button; frame 240 (4.0 s): two seconds later.
+  const Bitmap battle = Shoot("ui_mode_none.png", 240, "");
+  const Bitmap soldier =
+      Shoot("ui_mode_pistol.png", 240, R"(, {"at": 2.0, "call": "GameController", "method": "OnButtonPremiumMode", "arg": 0})");
+  const Bitmap sniper =
+      Shoot("ui_mode_sniper.png", 240, R"(, {"at": 2.0, "call": "GameController", "method": "OnButtonPremiumMode", "arg": 3})");
+  ASSERT_FALSE(battle.empty());
+  ASSERT_FALSE(soldier.empty());
+  ASSERT_FALSE(sniper.empty());
+  int differ = 0, dark = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const glm::vec3 d = glm::abs(glm::vec3(battle.GetPixel(x, y)) - glm::vec3(soldier.GetPixel(x, y)));
+      differ += d.r + d.g + d.b > 0.1f;
+      const glm::vec4 s = sniper.GetPixel(x, y);
+      dark += s.r + s.g + s.b < 0.15f;
+    }
+  EXPECT_GT(differ, 1280 * 720 / 5) << "the soldier's view differs in " << differ << " pixels";
+  // The scope darkens the sides; the magazine's rounds and the fire button stand out in colour.
+  EXPECT_GT(dark, 1280 * 720 / 5);
+  EXPECT_LT(dark, 1280 * 720 * 9 / 10);
+  EXPECT_TRUE(BoxIs(sniper, 35, 658, 35, 672, Hex(0xe8c060), 0.2f));  // the first round
+  EXPECT_TRUE(BoxIs(sniper, 1120, 560, 1130, 570, glm::vec3(0.85f, 0.2f, 0.15f), 0.15f));  // fire
+  // The soldier's labels: the health count's heart in the top-left corner.
+  EXPECT_TRUE(BoxIs(soldier, 48, 44, 54, 52, glm::vec3(0.95f, 0.3f, 0.3f), 0.15f));
+}
+
+// The figures of one side in a picture: pixels of its colour, grouped into touching blobs.
+struct SideFigures {
+  int pixels = 0;
+  int figures = 0;       // blobs the size of one figure standing alone: 24 to 80 pixels tall
+  float medianRun = 0;   // median width of the side's horizontal runs of pixels (line thickness)
+};
+
+SideFigures FindFigures(const Bitmap& shot, bool (*isSide)(glm::vec4)) {
+  const int w = shot.width(), h = shot.height();
+  std::vector<char> mask(static_cast<size_t>(w * h), 0);
+  SideFigures out;
+  std::vector<int> runs;
+  for (int y = 0; y < h; ++y) {
+    int run = 0;
+    for (int x = 0; x <= w; ++x) {
+      const bool in = x < w && isSide(shot.GetPixel(x, y));
+      if (in) {
+        mask[static_cast<size_t>(y * w + x)] = 1;
+        ++out.pixels;
+        ++run;
+      } else if (run > 0) {
+        runs.push_back(run);
+        run = 0;
+      }
+    }
+  }
+  if (!runs.empty()) {
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    out.medianRun = static_cast<float>(runs[runs.size() / 2]);
+  }
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (mask[static_cast<size_t>(start)] != 1) continue;
+    int top = h, bottom = -1;
+    stack.assign(1, start);
+    mask[static_cast<size_t>(start)] = 2;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w, y = at / w;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || mask[static_cast<size_t>(ny * w + nx)] != 1) continue;
+          mask[static_cast<size_t>(ny * w + nx)] = 2;
+          stack.push_back(ny * w + nx);
+        }
+    }
+    const int tall = bottom - top + 1;
+    out.figures += tall >= 24 && tall <= 80;
+  }
+  return out;
+}
+
+bool IsPlayerBlue(glm::vec4 c) { return c.b > c.r + 0.3f && c.b > c.g + 0.15f; }
+bool IsEnemyRed(glm::vec4 c) { return c.r > c.g + 0.35f && c.r > c.b + 0.35f; }
+
+TEST_F(BattleScreenShot, TheLevelTwentyOneArmiesReadAsTwoColouredArmiesOfStickFigures) {
+  // The shipped level-21 battle, 2 s after its battle button, at the start view.
+  std::string printed;
+  const std::string script = std::string(std::getenv("TORVALINE_ASSETS") ? std::getenv("TORVALINE_ASSETS") : "assets") +
+                             "/scripts/level21.json";
+  int code = -1;
+  printed = RunProgram("--screenshot " + BuildDir() + "/ui_armies.png --scene Game --seconds 4.5 --seed 1 --script " +
+                           script,
+                       code);
+  ASSERT_EQ(code, 0) << printed;
+  EXPECT_NE(printed.find("step=ActionGame"), std::string::npos) << printed;
+  const Bitmap shot = Bitmap::Load(BuildDir() + "/ui_armies.png");
+  ASSERT_EQ(shot.width(), 1280);
+  const SideFigures mine = FindFigures(shot, IsPlayerBlue), theirs = FindFigures(shot, IsEnemyRed);
+  EXPECT_GT(mine.pixels, 3000) << "the player's army is hard to see";
+  EXPECT_GT(theirs.pixels, 6000) << "the enemy army is hard to see";
+  EXPECT_GE(mine.figures, 8) << "the player's figures are not 24 pixels tall";
+  EXPECT_GE(theirs.figures, 8) << "the enemy's figures are not 24 pixels tall";
+  EXPECT_GE(mine.medianRun, 2.f) << "the player's figures are drawn with hairlines";
+  EXPECT_GE(theirs.medianRun, 2.f) << "the enemy's figures are drawn with hairlines";
 }
 
 }  // namespace

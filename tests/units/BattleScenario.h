@@ -24,16 +24,23 @@ struct BattleScenario {
     int playerTurrets = 0;
   };
 
+  /// Changes an infantry unit after it is made and before it starts (`index` counts the units of its side).
+  using Tweak = void (*)(Character& unit, int index);
+  using EnemyKinds = const char* const[10];
+  using PlayerKinds = const char* const[6];
+  /// The enemy's infantry pool; the player's riflemen, rifles and brawlers; the allies' rifles and shotguns.
+  static constexpr EnemyKinds kEnemy = {"TerrorPistolA", "TerrorSVD",  "TerrorAK47",     "TerrorAK47",     "TerrorMP5K",
+                                        "TerrorMAC10",   "TerrorAKSU", "TerrorShotgunA", "TerrorShotgunB", "TerrorM249"};
+  static constexpr PlayerKinds kPlayer = {"Rifleman", "ArmyM4", "UnarmedKnight", "ArmyM4", "ArmyShotgunB", "Rifleman"};
+
   /// Loads "Game", places `units` fighting units and orders both sides to attack. False when the scene or a
-  /// template is missing.
+  /// template is missing. The infantry kinds are taken in turn (the player's side's 4th and 5th of every 6 are
+  /// allies); every infantry unit goes through `tweak`, when given, before its first frame.
   static bool Build(Engine& engine, int units) { return Build(engine, units, Armour{}); }
-  static bool Build(Engine& engine, int units, Armour armour) {
+  static bool Build(Engine& engine, int units, Armour armour, const EnemyKinds& kEnemy = BattleScenario::kEnemy,
+                    const PlayerKinds& kPlayer = BattleScenario::kPlayer, Tweak tweak = nullptr) {
     if (!engine.LoadSceneNow("Game")) return false;
     engine.Step();
-    // The enemy's infantry pool; the player's riflemen, rifles and brawlers; the allies' rifles and shotguns.
-    static const char* kEnemy[] = {"TerrorPistolA", "TerrorSVD", "TerrorAK47", "TerrorAK47", "TerrorMP5K",
-                                   "TerrorMAC10", "TerrorAKSU", "TerrorShotgunA", "TerrorShotgunB", "TerrorM249"};
-    static const char* kPlayer[] = {"Rifleman", "ArmyM4", "UnarmedKnight", "ArmyM4", "ArmyShotgunB", "Rifleman"};
     static const bool kAlly[] = {false, false, false, true, true, false};
     static const char* kTanks[] = {"TankPanzerV", "TankPZVI", "TankHunter", "TankGhostWind", "TankHumvee"};
     const int perSide = units / 2;
@@ -63,6 +70,10 @@ struct BattleScenario {
         GameModel::AddAllyTroop(mine->transform());
       } else {
         GameModel::AddPlayerTroop(mine->transform());
+      }
+      if (tweak) {
+        if (Character* c = enemy->GetComponent<Character>()) tweak(*c, i);
+        if (Character* c = mine->GetComponent<Character>()) tweak(*c, i);
       }
     }
     for (int i = 0; i < armour.playerTurrets; ++i) {

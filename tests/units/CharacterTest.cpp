@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "UnitTestSupport.h"
+#include "platform/anim/AnimAssets.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "units/CrouchCover.h"
@@ -57,6 +59,8 @@ TEST_F(CharacterTest, DecisionTickReloadsFirstThenDiesOffTheMeshThenAttacks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Character* unit = test::MakeInfantry(Side::Player, glm::vec3(0.f, 0.f, 0.f), /*reach=*/5.f);
+    // A soldier's clip set, with its reload clip (a unit without one has nothing to reload).
+    unit->gameObject()->AddComponent<Animation>()->clips = AnimAssets::LoadClipSet("anim/InfantryClips");
     test::MakeInfantry(Side::Enemy, glm::vec3(3.f, 0.f, 0.f));
     StartAndAttack();
     ASSERT_EQ(unit->action(), &Character::ActionRunningToOpponent);

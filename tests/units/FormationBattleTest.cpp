@@ -6,6 +6,8 @@
 
 #include "UnitTestSupport.h"
 #include "model/GameController.h"
+#include "platform/audio/AudioSource.h"
+#include "units/BattleScenario.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,7 +37,8 @@ BattleRunReport::Snapshot PlayScript(std::unique_ptr<Engine>& engine, const std:
     for (; next < actions.size() && actions[next].value("at", 0.0) <= Time::unscaledTime() + 1e-9; ++next) {
       // value(): a missing key on a const object must not be read through operator[].
       const nlohmann::json& a = actions[next];
-      GameObject* go = GameObject::Find(a.value("object", a.value("call", std::string())));
+      const bool press = a.contains("press");
+      GameObject* go = GameObject::Find(press ? a.value("press", std::string()) : a.value("call", std::string()));
       if (!go) continue;
       MethodArg arg;
       if (a.contains("arg")) {
@@ -43,7 +46,9 @@ BattleRunReport::Snapshot PlayScript(std::unique_ptr<Engine>& engine, const std:
         else if (a["arg"].is_string()) arg = a["arg"].get<std::string>();
       }
       for (auto& c : go->components())
-        if (const MethodInfo* m = c->typeInfo() ? c->typeInfo()->FindMethod(a.value("method", std::string())) : nullptr) {
+        if (const MethodInfo* m =
+                c->typeInfo() ? c->typeInfo()->FindMethod(press ? std::string("Press") : a.value("method", std::string()))
+                              : nullptr) {
           m->Call(c.get(), arg);
           break;
         }
@@ -95,6 +100,41 @@ TEST_F(FormationBattleTest, TheSameScriptAndSeedEndInTheSameState) {
   EXPECT_EQ(first.result, second.result);
   EXPECT_EQ(first.player, second.player);
   EXPECT_EQ(first.hash, second.hash);
+}
+
+TEST_F(FormationBattleTest, ASeededFirefightCountsEveryEnemyDeathAsOneKillAndEveryShotOnce) {
+  LogCapture quiet;
+  engine_ = std::make_unique<Engine>(EngineConfig{.seed = 1});
+  ASSERT_TRUE(test::BattleScenario::Build(*engine_, 60));
+  const int enemies = static_cast<int>(GameModel::EnemyTroops.size());
+  engine_->RunSeconds(30.0);
+  int alive = 0;
+  for (const auto& e : GameModel::EnemyTroops) alive += e ? 1 : 0;
+  EXPECT_GT(Manager::enemiesKilled, 0);
+  EXPECT_EQ(Manager::enemiesKilled, enemies - alive);
+  EXPECT_GT(CombatStats::shots, 0);
+  EXPECT_GT(CombatStats::hits, 0);
+  EXPECT_LE(CombatStats::hits, CombatStats::shots);
+  EXPECT_GT(CombatStats::ragdolls, 0);
+}
+
+TEST_F(FormationBattleTest, DefendPullsThePlayersArmyBackOntoItsOwnHalf) {
+  // Defend at 5 s; the defence point lies behind the deployment grid.
+  const BattleRunReport::Snapshot end = PlayScript(engine_, "defend.json", 15.0);
+  ASSERT_EQ(end.result, BattleRunReport::Result::None);
+  ASSERT_GT(end.player, 0);
+  EXPECT_EQ(end.half, end.player);
+  for (const auto& node : GameModel::PlayerTroops)
+    if (node) EXPECT_LT(node->position().z, 0.f) << node->gameObject()->name();
+}
+
+TEST_F(FormationBattleTest, ABigBattleSoundsWithoutRestartingABusySource) {
+  engine_ = std::make_unique<Engine>(EngineConfig{.seed = 1});
+  ASSERT_TRUE(test::BattleScenario::Build(*engine_, 200));
+  const long started = AudioSource::clipsStarted, restarts = AudioSource::restartsWhilePlaying;
+  for (int i = 0; i < 600; ++i) engine_->Step();
+  EXPECT_GT(AudioSource::clipsStarted, started + 50) << "a battle of 200 is not silent";
+  EXPECT_EQ(AudioSource::restartsWhilePlaying, restarts) << "a group started a source that was still playing";
 }
 
 }  // namespace

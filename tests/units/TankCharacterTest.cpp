@@ -23,29 +23,7 @@ namespace {
 
 using test::Side;
 
-class TankCharacterTest : public testing::Test {
- protected:
-  void SetUp() override { NewWorld(); }
-  void NewWorld() {
-    engine_.reset();
-    test::ResetUnits();
-    engine_ = std::make_unique<Engine>();
-    test::MakeGround();
-  }
-  void TearDown() override {
-    engine_.reset();
-    test::ResetUnits();
-  }
-  /// Starts what was made, lets the agents come on and orders both sides to attack.
-  void StartAndAttack() {
-    engine_->Step();
-    engine_->Step();
-    GameModel::OnPlayerSelectAttackInvoke();
-    GameModel::OnOpponentSelectAttackInvoke();
-  }
-  LogCapture log_;
-  std::unique_ptr<Engine> engine_;
-};
+class TankCharacterTest : public test::ArmourTest {};
 
 TEST_F(TankCharacterTest, FiresAtAFarTargetNearerThanThirtyOnceItHasDrivenForMoreThanASecond) {
   struct Case {
@@ -311,6 +289,30 @@ TEST_F(TankCharacterTest, ATankDiesOnceHoweverItsEndComes) {
   EXPECT_FALSE(b);
   EXPECT_EQ(Manager::enemiesKilled, 2);
   EXPECT_EQ(GameModel::EnemyTroops.size(), 2u);
+}
+
+TEST_F(TankCharacterTest, APartATemplateLacksIsReportedOnceAndOnlyThatPartIsSkipped) {
+  LogCapture log;
+  TankCharacterMissiles* tanks[2];
+  for (auto*& t : tanks) {
+    t = test::MakeArmour<TankCharacterMissiles>(Side::Player, glm::vec3(0.f, 0.f, 20.f * (&t - tanks)));
+    t->UnitType = UnitTypes::TankGhostWind;
+    t->FrontPoint = nullptr;
+    t->DamageParticles = nullptr;
+  }
+  test::MakeDummy(Side::Player, glm::vec3(0.f, 0.f, 3.f));  // in front of a nose it does not have
+  test::MakeDummy(Side::Enemy, glm::vec3(0.f, 0.f, 45.f));
+  StartAndAttack();
+  for (auto* t : tanks) {
+    t->Damage(80.f);  // no smoke to show
+    t->StartActionShooting();
+    t->StartActionShooting();  // no tubes to fire
+  }
+  EXPECT_EQ(log.Count("'Units/TankGhostWind' has no FrontPoint"), 1);
+  EXPECT_EQ(log.Count("'Units/TankGhostWind' has no DamageParticles"), 1);
+  EXPECT_EQ(log.Count("'Units/TankGhostWind' has an empty _missileContainers"), 1);
+  EXPECT_FALSE(tanks[0]->AreAlliesInFront());
+  EXPECT_EQ(tanks[0]->step(), TankStep::Shooting);
 }
 
 TEST_F(TankCharacterTest, AnAttackOrderBeforeTheAgentIsOnWaitsForIt) {

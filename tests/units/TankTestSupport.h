@@ -1,9 +1,14 @@
 #pragma once
 // Shared set-up for the tank and turret tests: armoured units built in code with the parts the code uses (nose,
 // muzzle effect, smoke, agent), and bare opponents that only stand in a list.
+#include <memory>
+
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "UnitTestSupport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/TankShell.h"
 #include "units/TankUnit.h"
@@ -65,5 +70,32 @@ inline Transform* MakeDummy(Side side, glm::vec3 at) {
   Register(side, go->transform());
   return go->transform();
 }
+
+/// A fresh engine on flat ground for each case, the log captured, the battle state reset before and after.
+class ArmourTest : public testing::Test {
+ protected:
+  void SetUp() override { NewWorld(); }
+  void TearDown() override {
+    engine_.reset();
+    GameModel::CharactersCanDie = true;
+    ResetUnits();
+  }
+  /// Table cases must not see the units of the case before.
+  void NewWorld() {
+    engine_.reset();
+    ResetUnits();
+    engine_ = std::make_unique<Engine>();
+    MakeGround();
+  }
+  /// Starts what was made, lets the agents come on and orders both sides to attack.
+  void StartAndAttack() {
+    engine_->Step();
+    engine_->Step();
+    GameModel::OnPlayerSelectAttackInvoke();
+    GameModel::OnOpponentSelectAttackInvoke();
+  }
+  LogCapture log_;
+  std::unique_ptr<Engine> engine_;
+};
 
 }  // namespace tv::test

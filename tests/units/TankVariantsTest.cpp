@@ -31,25 +31,9 @@ struct Row {
   bool nearOverrides = false;
 };
 
-class TankVariantsTest : public testing::Test {
+class TankVariantsTest : public test::ArmourTest {
  protected:
-  void SetUp() override { NewWorld(); }
-  void TearDown() override {
-    engine_.reset();
-    GameModel::CharactersCanDie = true;
-    test::ResetUnits();
-  }
-  void NewWorld() {
-    engine_.reset();
-    test::ResetUnits();
-    engine_ = std::make_unique<Engine>();
-    test::MakeGround();
-  }
-  void Start() {
-    engine_->Step();
-    engine_->Step();
-    GameModel::OnPlayerSelectAttackInvoke();
-  }
+  void Start() { StartAndAttack(); }
 
   template <class Kind>
   Kind* Make() {
@@ -112,8 +96,6 @@ class TankVariantsTest : public testing::Test {
     NewWorld();
     return row;
   }
-
-  std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(TankVariantsTest, EachKindBehavesAsItsRowOfTheTable) {
@@ -122,7 +104,6 @@ TEST_F(TankVariantsTest, EachKindBehavesAsItsRowOfTheTable) {
     Row expected;
     Row seen;
   };
-  LogCapture quiet;
   Case cases[] = {
       {"TankCharacter", {true, true, 0.944f, 5.5f, true, 15.f, true}, Observe<TankCharacter>()},
       {"TankCharacterHumvee", {true, false, 0.744f, 5.5f, true, 10.f, true}, Observe<TankCharacterHumvee>()},

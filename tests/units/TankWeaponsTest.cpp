@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "units/AISmoothLookAT.h"
+#include "units/Arrow.h"
 #include "units/AdditionalTurret.h"
 #include "units/TankCharacterMissiles.h"
 #include "units/TankCharacterMultipleFirePos.h"
@@ -21,17 +22,8 @@ namespace {
 
 using test::Side;
 
-class TankWeaponsTest : public testing::Test {
+class TankWeaponsTest : public test::ArmourTest {
  protected:
-  void SetUp() override {
-    test::ResetUnits();
-    engine_ = std::make_unique<Engine>();
-    test::MakeGround();
-  }
-  void TearDown() override {
-    engine_.reset();
-    test::ResetUnits();
-  }
   /// A tube under `tank` with a resting missile, a launch point and the game's missile.
   TankMissileContainer* MakeTube(GameObject* tank, int i) {
     GameObject* go = GameObject::Create("Tube" + std::to_string(i), tank->transform());
@@ -44,8 +36,6 @@ class TankWeaponsTest : public testing::Test {
     tube->_missilePrefab.tmpl = Resources::LoadTemplate("Game/TankMissile");
     return tube;
   }
-  LogCapture log_;
-  std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(TankWeaponsTest, TubesFireInTurnAndAReloadingTubeLetsItsTurnPass) {
@@ -84,6 +74,22 @@ TEST_F(TankWeaponsTest, ATubeIsReadyOnTheFirstFrameAfterEightySecondsAndLaunches
   EXPECT_TRUE(tube->_stationaryMissileRenderer->enabled());
   tube->LaunchMissileCommand(holder, nullptr);
   EXPECT_EQ(TankShell::Fired - before, 2);
+}
+
+TEST_F(TankWeaponsTest, AMissileFightsForTheTankThatLaunchedItAndSparesIt) {
+  for (Side side : {Side::Enemy, Side::Player}) {
+    SCOPED_TRACE(side == Side::Enemy ? "enemy tank" : "player's tank");
+    auto* tank = test::MakeArmour<TankCharacterMissiles>(side, glm::vec3(0.f, 0.f, 50.f * int(side)));
+    TankMissileContainer* tube = MakeTube(tank->gameObject(), 0);
+    engine_->Step();
+    tube->LaunchMissileCommand(tank->gameObject(), nullptr);
+    Arrow* missile = nullptr;
+    for (Arrow* a : FindObjectsOfType<Arrow>())
+      if (a->arrowOwner.get() == tank->gameObject()) missile = a;
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(missile->IsEnemy, side == Side::Enemy);
+    EXPECT_EQ(missile->transform()->parent(), nullptr);  // set free of the tube
+  }
 }
 
 TEST_F(TankWeaponsTest, MuzzlesFireInTurnAndEverySecondaryGunGetsItsTurn) {

@@ -17,22 +17,7 @@ namespace {
 
 using test::Side;
 
-class TurretCharacterTest : public testing::Test {
- protected:
-  void SetUp() override { NewWorld(); }
-  void NewWorld() {
-    engine_.reset();
-    test::ResetUnits();
-    engine_ = std::make_unique<Engine>();
-    test::MakeGround();
-  }
-  void TearDown() override {
-    engine_.reset();
-    test::ResetUnits();
-  }
-  LogCapture log_;
-  std::unique_ptr<Engine> engine_;
-};
+class TurretCharacterTest : public test::ArmourTest {};
 
 TEST_F(TurretCharacterTest, FiresOnlyAtATargetBetweenFifteenAndThirtyInSight) {
   struct Case {

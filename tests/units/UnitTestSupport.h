@@ -8,8 +8,12 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshWalkable.h"
 #include "units/BattleRunReport.h"
+#include "model/Manager.h"
 #include "units/Character.h"
+#include "units/CombatStats.h"
 #include "units/FPSPlayer.h"
+#include "units/seams/EnemySpawner.h"
+#include "units/seams/HUDFPS.h"
 
 namespace tv::test {
 
@@ -20,6 +24,10 @@ inline void ResetUnits() {
   ResetBattleModel();
   FPSPlayer::Instance = nullptr;
   BattleRunReport::Reset();
+  CombatStats::Reset();
+  Manager::enemiesKilled = 0;
+  EnemySpawner::Gold = 0;
+  HUDFPS::fps = 60.f;
 }
 
 /// A 200 × 200 walkable ground with its top at y = 0.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/audio/AudioSynth.h"
+#include "platform/core/Resources.h"
 
 namespace tv {
 
@@ -92,6 +93,9 @@ const Builtin kBuiltins[] = {
      [](std::string n) { return Notes(std::move(n), {880, 1109, 1319, 1760}, 0.06f, 0.3f, Wave::Sine, 0.3f); }},
     {"spin", [](std::string n) { return Noise(std::move(n), 1.0f, {0.4f, 0.0f, 0.0f, 0.0f}, 1200, 71); }},
     {"music", Music},
+    {"mapSelect", [](std::string n) { return Sweep(std::move(n), 520, 880, 0.09f, {0.45f, 0.003f, 0.04f}, Wave::Triangle); }},
+    {"zoneUnlocked",
+     [](std::string n) { return Notes(std::move(n), {523, 659, 784, 1047, 1319}, 0.12f, 0.5f, Wave::Triangle, 0.35f); }},
 };
 
 }  // namespace
@@ -116,8 +120,29 @@ AudioClipPtr AudioClipLibrary::Get(std::string_view name) {
 
 void AudioClipLibrary::Register(AudioClipPtr clip) {
   assert(clip && "AudioClipLibrary::Register needs a clip");
+  Registered().insert(clip->name());
   Cache()[clip->name()] = std::move(clip);
 }
+
+std::set<std::string, std::less<>>& AudioClipLibrary::Registered() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+size_t AudioClipLibrary::UnloadUnused() {
+  size_t dropped = 0;
+  std::erase_if(Cache(), [&dropped](const auto& entry) {
+    const bool unused = entry.second.use_count() == 1 && !Registered().count(entry.first);
+    dropped += unused;
+    return unused;
+  });
+  return dropped;
+}
+
+namespace {
+// Generated clips that no source holds are made again on their next use.
+[[maybe_unused]] const int kUnloader = Resources::AddUnloader(30, [] { return AudioClipLibrary::UnloadUnused(); });
+}  // namespace
 
 std::vector<std::string> AudioClipLibrary::Names() {
   std::map<std::string, bool> names;

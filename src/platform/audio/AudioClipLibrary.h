@@ -2,6 +2,7 @@
 // The game's sounds by name. Built-in names are generated on first use; the game may register more.
 // Data (scenes, templates) refers to clips by these names.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,12 @@ class AudioClipLibrary {
   static void Register(AudioClipPtr clip);
   /// Every name Get knows: the built-in ones and the registered ones, sorted.
   static std::vector<std::string> Names();
+  /// Drops the generated clips nothing else holds (registered ones stay); returns how many went.
+  static size_t UnloadUnused();
 
  private:
   static std::map<std::string, AudioClipPtr, std::less<>>& Cache();
+  static std::set<std::string, std::less<>>& Registered();
 };
 
 }  // namespace tv

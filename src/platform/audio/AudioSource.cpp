@@ -43,9 +43,16 @@ AudioMix AudioSource::Mix() const {
   return Spatialize(transform()->position(), ears.position, ears.right, {spatialBlend, minDistance, maxDistance});
 }
 
-void AudioSource::Play() { player_.Play(Settings(), Backend(), Mix()); }
+void AudioSource::Play() {
+  if (clip) {
+    ++clipsStarted;
+    if (isPlaying()) ++restartsWhilePlaying;
+  }
+  player_.Play(Settings(), Backend(), Mix());
+}
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
+  if (oneShot) ++clipsStarted;
   player_.PlayOneShot(std::move(oneShot), volumeScale, Settings(), Backend(), Mix());
 }
 

@@ -24,6 +24,10 @@ class AudioSource : public Component {
 
   /// Starts `clip` from its beginning (restarts it if it plays).
   void Play();
+  /// Run statistics over every source: clips started by Play and PlayOneShot, and Play calls on a source that was
+  /// still playing (a restart). Plain counters for reports and tests; never reset by the engine.
+  static inline long clipsStarted = 0;
+  static inline long restartsWhilePlaying = 0;
   /// Plays `oneShot` once on top of whatever plays, at volume × volumeScale, with this source's pitch.
   void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1.0f);
   /// Stops the clip and every one-shot.

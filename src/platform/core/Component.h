@@ -109,6 +109,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool runnable_ = false;       // started, enabled, alive and active: receives Update
   int32_t dispatchIndex_ = -1;  // slot in the engine's per-frame dispatch list
+  bool ranRoutine_ = false;     // some routine of this component went past its first wait
   uint32_t pendingInvokes_ = 0;
 };
 

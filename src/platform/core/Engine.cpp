@@ -240,6 +240,8 @@ uint64_t Engine::StartRoutine(Component* owner, Routine routine) {
     return id;
   }
   routines_.push_back({id, owner, h});
+  // Destroying a component looks for its routines only when it ever kept one.
+  if (owner) owner->ranRoutine_ = true;
   return id;
 }
 
@@ -289,6 +291,7 @@ void Engine::StopRoutine(Component* owner, uint64_t id) {
 }
 
 void Engine::StopRoutines(const Component* owner) {
+  if (owner && !owner->ranRoutine_) return;
   for (auto& r : routines_) {
     if (!r.handle || r.owner.get() != owner) continue;
     if (r.id == resuming_) {

@@ -101,7 +101,8 @@ bool ReadPrefab(const nlohmann::json& j, Prefab& out, LoadContext& ctx) {
     return false;
   }
   out.path = j.get<std::string>();
-  out.tmpl = Resources::LoadTemplate(out.path);
+  out.hold = Resources::ShareTemplate(out.path);
+  out.tmpl = out.hold.get();
   return out.tmpl != nullptr;
 }
 

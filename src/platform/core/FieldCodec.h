@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,10 +43,12 @@ class LoadContext {
   bool quiet = false;  // count errors without logging them (already reported once)
 };
 
-/// A reference to a template (prefab) by resource path; templates are cached for the whole run.
+/// A reference to a template (prefab) by resource path. The template stays cached while any Prefab holds it;
+/// Resources::UnloadUnusedAssets drops the others.
 struct Prefab {
   const Template* tmpl = nullptr;
   std::string path;
+  std::shared_ptr<const Template> hold;  ///< keeps `tmpl` alive
   explicit operator bool() const { return tmpl != nullptr; }
 };
 

@@ -51,6 +51,7 @@ struct InputState {
     int idleFrames = 0;
   } pinch;
   std::set<std::string, std::less<>> unknownAxesLogged;
+  std::string queuedText, text;  // typed text: waiting for the next frame, and this frame's
 };
 
 InputState& State() {
@@ -302,6 +303,13 @@ void InputFeed::Scroll(float notches) {
   s.pinch.pendingNotches += notches;
 }
 
+void InputFeed::Text(std::string_view utf8) {
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) State().queuedText += c;  // control characters are keys
+}
+
+const std::string& Input::inputString() { return State().text; }
+
 void InputFeed::Key(KeyCode key, bool down) {
   if (!ValidKey(key)) return;
   if (key >= KeyCode::Mouse0) {
@@ -356,6 +364,8 @@ void InputFeed::BeginFrame() {
   }
   UpdateWheelPinch(s);
   s.mouseDelta = s.mousePosition - lastMouse;
+  s.text = std::move(s.queuedText);
+  s.queuedText.clear();
 }
 
 void InputFeed::Reset() {

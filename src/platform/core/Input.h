@@ -1,5 +1,6 @@
 #pragma once
 // Player input as the game reads it (Input) and as the window, the script runner and tests feed it (InputFeed).
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -73,6 +74,8 @@ struct Input {
   /// "Horizontal", "Vertical": -1, 0 or 1 from the arrow keys and A/D, S/W (no smoothing).
   /// Any other name logs an error once and reads 0.
   static float GetAxis(std::string_view axis);
+  /// The text typed this frame (UTF-8, in order; no control characters: Backspace and Return arrive as keys).
+  static const std::string& inputString();
 
   /// When false, only the first touch is reported.
   static inline bool multiTouchEnabled = true;
@@ -88,6 +91,8 @@ struct InputFeed {
   static void Scroll(float notches);
   /// Mouse codes are routed to MouseButton.
   static void Key(KeyCode key, bool down);
+  /// Typed text (UTF-8), as the keyboard or an on-screen keyboard composes it.
+  static void Text(std::string_view utf8);
   /// A new finger; an id already down is taken as a move. Ids are the caller's, any int but 0 is free while
   /// mouse-as-touch is on.
   static void TouchDown(int fingerId, glm::vec2 position);

@@ -112,7 +112,7 @@ struct Merged {
 };
 
 struct Cache {
-  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // null: missing or malformed
+  std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;  // null: missing or malformed
   std::map<std::string, Merged, std::less<>> merged;
   std::vector<std::string> chain;               // templates being merged, outermost first
   std::set<std::string, std::less<>> loading;  // guards self-references through template fields
@@ -384,14 +384,16 @@ const json* Resources::LoadTemplateJson(std::string_view path) {
   return m ? &m->tree : nullptr;
 }
 
-const Template* Resources::LoadTemplate(std::string_view path) {
+const Template* Resources::LoadTemplate(std::string_view path) { return ShareTemplate(path).get(); }
+
+std::shared_ptr<const Template> Resources::ShareTemplate(std::string_view path) {
   auto& c = cache();
-  if (auto it = c.templates.find(path); it != c.templates.end()) return it->second.get();
+  if (auto it = c.templates.find(path); it != c.templates.end()) return it->second;
   if (c.loading.count(path)) return nullptr;  // referenced from its own fields while compiling: resolved on use
   c.loading.insert(std::string(path));
-  std::unique_ptr<Template> t;
+  std::shared_ptr<Template> t;
   if (const Merged* merged = LoadMerged(path, {})) {
-    t = std::make_unique<Template>();
+    t = std::make_shared<Template>();
     t->path = std::string(path);
     t->file = TemplateFile(path);
     t->json = merged->tree;
@@ -404,13 +406,50 @@ const Template* Resources::LoadTemplate(std::string_view path) {
   }
   c.loading.erase(c.loading.find(path));
   auto [it, _] = c.templates.emplace(std::string(path), std::move(t));
-  return it->second.get();
+  return it->second;
 }
 
 void Resources::ClearCache() {
   auto& c = cache();
   c.templates.clear();
   c.merged.clear();
+}
+
+namespace {
+struct Unloader {
+  int order;
+  std::function<size_t()> unload;
+};
+std::vector<Unloader>& unloaders() {
+  static std::vector<Unloader> list;
+  return list;
+}
+}  // namespace
+
+int Resources::AddUnloader(int order, std::function<size_t()> unload) {
+  auto& list = unloaders();
+  list.push_back({order, std::move(unload)});
+  std::stable_sort(list.begin(), list.end(), [](const Unloader& a, const Unloader& b) { return a.order < b.order; });
+  return static_cast<int>(list.size());
+}
+
+size_t Resources::UnloadUnusedAssets() {
+  auto& c = cache();
+  size_t dropped = 0;
+  for (auto it = c.templates.begin(); it != c.templates.end();) {
+    // Missing templates stay remembered (so they are not reported again); a loaded one the cache alone holds goes.
+    if (it->second && it->second.use_count() == 1) {
+      it = c.templates.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  // The merged JSON is only needed while templates compile: keep what the held templates came from, rebuild the rest.
+  for (auto it = c.merged.begin(); it != c.merged.end();)
+    it = c.templates.count(it->first) ? std::next(it) : c.merged.erase(it);
+  for (const Unloader& u : unloaders()) dropped += u.unload();
+  return dropped;
 }
 
 namespace {
@@ -436,6 +475,10 @@ GameObject* Instantiate(const Template* tmpl, const glm::vec3& position, const g
   return Clone(tmpl, parent, &position, &rotation);
 }
 
-Prefab LoadPrefab(std::string_view path) { return Prefab{Resources::LoadTemplate(path), std::string(path)}; }
+Prefab LoadPrefab(std::string_view path) {
+  std::shared_ptr<const Template> held = Resources::ShareTemplate(path);
+  const Template* raw = held.get();
+  return Prefab{raw, std::string(path), std::move(held)};
+}
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 // Templates (prefabs): JSON files under assets/resources/, loaded by resource path, cached, derivable from a base.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,11 +76,22 @@ TemplateNode CompileNode(const nlohmann::json& node, const std::string& file, co
 GameObject* BuildNode(const TemplateNode& node, Transform* parent, LoadContext& ctx);
 
 struct Resources {
-  /// The cached template at `path` (without ".json"), or null with a log line when missing or malformed.
+  /// The cached template at `path` (without ".json"), or null with a log line when missing or malformed. Valid
+  /// until the next UnloadUnusedAssets unless a Prefab (or ShareTemplate) holds it.
   static const Template* LoadTemplate(std::string_view path);
+  /// The same template, held: it stays cached while the result lives.
+  static std::shared_ptr<const Template> ShareTemplate(std::string_view path);
   /// Template JSON with its bases merged in (for scene nodes that instance a template).
   static const nlohmann::json* LoadTemplateJson(std::string_view path);
   static void ClearCache();
+
+  /// Drops the cached templates that no Prefab holds, then runs the other caches' unloaders (pictures, sounds),
+  /// which drop what no live object uses. Returns how many entries went. Call between scenes, never while a raw
+  /// template pointer is in use; a dropped asset is read again on its next use.
+  static size_t UnloadUnusedAssets();
+  /// Registers another cache's unloader (from a static initialiser); unloaders run in ascending `order` and
+  /// return how many entries they dropped.
+  static int AddUnloader(int order, std::function<size_t()> unload);
 };
 
 /// Clones a template at its own pose, or at a world position and rotation, under an optional parent.

@@ -27,7 +27,8 @@ NetType NetTypeOf(const NetArg& a) { return static_cast<NetType>(a.index()); }
 
 void NetWriter::Float(float v) {
   const uint32_t bits = std::bit_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+  const uint8_t b[4] = {uint8_t(bits), uint8_t(bits >> 8), uint8_t(bits >> 16), uint8_t(bits >> 24)};
+  bytes_.insert(bytes_.end(), b, b + 4);
 }
 
 void NetWriter::Int(uint32_t v) {
@@ -117,8 +118,15 @@ bool NetReader::String(std::string& out) {
 }
 
 bool NetReader::Floats(float* out, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!Float(out[i])) return false;
+  if (error_) return false;
+  if (data_.size() - pos_ < size_t(4 * n)) return Fail("truncated");
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* p = data_.data() + pos_ + 4 * i;
+    const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    out[i] = std::bit_cast<float>(bits);
+    if (!std::isfinite(out[i])) return Fail("non-finite float");
+  }
+  pos_ += 4 * n;
   return true;
 }
 

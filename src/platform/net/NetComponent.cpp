@@ -54,15 +54,15 @@ void NetComponent::Call(NetCallKind kind, std::string_view method, std::vector<N
 
 void NetComponent::WriteState(NetWriter& w) {
   if (!table_) return;
-  for (auto& f : table_->syncs) WriteNetArg(w, f.get(this));
+  for (auto& f : table_->syncs) f.write(this, w);
 }
 
 bool NetComponent::ReadState(NetReader& r) {
   if (!table_) return true;
-  std::vector<NetArg> values(table_->syncs.size());
-  for (size_t i = 0; i < values.size(); ++i)
-    if (!ReadNetArg(r, table_->syncs[i].type, values[i])) return false;
-  for (size_t i = 0; i < values.size(); ++i) table_->syncs[i].assign(this, values[i]);
+  NetReader check = r;  // all or nothing
+  for (auto& f : table_->syncs)
+    if (!f.read(this, check, false)) return r = check, false;
+  for (auto& f : table_->syncs) f.read(this, r, true);
   return true;
 }
 
@@ -70,25 +70,34 @@ bool NetComponent::WriteDelta(NetWriter& w) {
   w.Int(dirtyMask_);
   if (!table_ || dirtyMask_ == 0) return false;
   for (size_t i = 0; i < table_->syncs.size(); ++i)
-    if (dirtyMask_ & (1u << i)) WriteNetArg(w, table_->syncs[i].get(this));
+    if (dirtyMask_ & (1u << i)) table_->syncs[i].write(this, w);
   return true;
 }
 
 bool NetComponent::ReadDelta(NetReader& r, bool apply) {
+  if (apply) {  // all or nothing: check the whole update on a copy first
+    NetReader check = r;
+    if (!ReadDelta(check, false)) {
+      r = check;
+      return false;
+    }
+    ApplyDelta(r);
+    return true;
+  }
   uint32_t mask = 0;
   if (!r.Int(mask)) return false;
   const size_t n = table_ ? table_->syncs.size() : 0;
   if (n < 32 && (mask >> n) != 0) return r.Fail("dirty mask names unknown fields");
-  std::vector<std::pair<size_t, NetArg>> values;
-  for (size_t i = 0; i < n; ++i) {
-    if (!(mask & (1u << i))) continue;
-    NetArg v;
-    if (!ReadNetArg(r, table_->syncs[i].type, v)) return false;
-    values.emplace_back(i, std::move(v));
-  }
-  if (apply)
-    for (auto& [i, v] : values) table_->syncs[i].assign(this, v);  // all or nothing
+  for (size_t i = 0; i < n; ++i)
+    if ((mask & (1u << i)) && !table_->syncs[i].read(this, r, false)) return false;
   return true;
+}
+
+void NetComponent::ApplyDelta(NetReader& r) {
+  uint32_t mask = 0;
+  r.Int(mask);
+  for (size_t i = 0; table_ && i < table_->syncs.size(); ++i)
+    if (mask & (1u << i)) table_->syncs[i].read(this, r, true);
 }
 
 }  // namespace tv

@@ -75,6 +75,8 @@ class NetComponent : public Component {
   static NetArg ToArg(GameObject* v) { return v; }
   static NetArg ToArg(NetId v) { return v; }
   void Call(NetCallKind kind, std::string_view method, std::vector<NetArg> args);
+  /// Applies a change update already checked by ReadDelta(r, false).
+  void ApplyDelta(NetReader& r);
 
   Handle<NetIdentity> identity_;     // the root's identity, once the object joined a session
   uint32_t index_ = 0;               // position among the identity's net components

@@ -37,7 +37,10 @@ bool NetManager::Begin() {
     if (session_->isServer()) SpawnPlayer(slot);
     onConnect.Invoke(slot);
   });
-  session_->onDisconnect.Add(this, [this](int slot, std::string reason) { onDisconnect.Invoke(slot, reason); });
+  session_->onDisconnect.Add(this, [this](int slot, std::string reason) {
+    if (slot < 0 && logFailedJoins) Debug::Log("Net: could not join " + joining_ + ": " + reason);
+    onDisconnect.Invoke(slot, reason);
+  });
   instance = this;
   lastError_.clear();
   return true;
@@ -50,16 +53,20 @@ bool NetManager::StartHost(int port) {
     Debug::LogError("Net: " + lastError_);
     return false;
   }
+  networkPort = session_->port();
   return true;
 }
 
 bool NetManager::StartClient(const std::string& address, int port) {
   Begin();
+  joining_ = address + ":" + std::to_string(port);
   if (port <= 0 || port > 65535 || !session_->StartClient(address, static_cast<uint16_t>(port), lastError_)) {
     if (lastError_.empty()) lastError_ = "no port " + std::to_string(port);
     Debug::LogError("Net: " + lastError_);
     return false;
   }
+  networkAddress = address;
+  networkPort = port;
   return true;
 }
 

@@ -21,8 +21,9 @@ class NetManager : public Component {
   std::string networkAddress = "127.0.0.1";     ///< what StartClient() joins
   int networkPort = 7777;                       ///< what StartHost() listens on and StartClient() joins
   float sendInterval = 0.1f;                    ///< seconds between synchronized-field updates
+  bool logFailedJoins = true;                   ///< log a join that got no answer or was refused (the runner tells it itself)
 
-  /// Hosts on `port`. False, with lastError(), when the port cannot be opened.
+  /// Hosts on `port` (0: any free one; networkPort then holds it). False, with lastError(), when it cannot be opened.
   bool StartHost(int port);
   /// Connects to `address`:`port`; isClientActive() once the server has welcomed it.
   bool StartClient(const std::string& address, int port);
@@ -55,6 +56,7 @@ class NetManager : public Component {
 
   std::unique_ptr<NetSession> session_;
   std::string lastError_;
+  std::string joining_;  // "address:port" of the last join, for its failure line
 };
 
 }  // namespace tv

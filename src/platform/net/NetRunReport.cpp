@@ -9,11 +9,11 @@ namespace {
 const NetRunRecord& R() { return NetRunRecord::Get(); }
 }  // namespace
 
-TV_RUN_REPORT(60, "net", [] { return R().mode; });
-TV_RUN_REPORT(61, "players", [] { return std::to_string(R().players); });
-TV_RUN_REPORT(62, "sent", [] { return std::to_string(R().stats.sent); });
-TV_RUN_REPORT(63, "received", [] { return std::to_string(R().stats.received); });
-TV_RUN_REPORT(64, "refused", [] { return std::to_string(R().stats.refused); });
-TV_RUN_REPORT(65, "dropped", [] { return std::to_string(R().stats.dropped); });
+TV_RUN_REPORT(200, "net", [] { return R().mode; });
+TV_RUN_REPORT(201, "players", [] { return std::to_string(R().players); });
+TV_RUN_REPORT(202, "sent", [] { return std::to_string(R().stats.sent); });
+TV_RUN_REPORT(203, "received", [] { return std::to_string(R().stats.received); });
+TV_RUN_REPORT(204, "refused", [] { return std::to_string(R().stats.refused); });
+TV_RUN_REPORT(205, "dropped", [] { return std::to_string(R().stats.dropped); });
 
 }  // namespace tv

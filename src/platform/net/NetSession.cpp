@@ -74,7 +74,7 @@ bool NetSession::StartServer(uint16_t port, bool localClient, std::string& error
   localSlot_ = localClient ? 0 : -1;
   ended_ = false;
   endReason_.clear();
-  Debug::Log(std::string("Net: ") + (localClient ? "hosting" : "serving") + " on port " + std::to_string(port));
+  Debug::Log(std::string("Net: ") + (localClient ? "hosting" : "serving") + " on port " + std::to_string(host_->address.port));
   UpdateRunRecord();
   if (localClient) onConnect.Invoke(0);
   return true;
@@ -152,7 +152,7 @@ void NetSession::EndClient(const std::string& reason) {
   ended_ = true;
   endReason_ = reason;
   localSlot_ = -1;
-  Debug::Log(wasWelcomed ? "Net: disconnected: " + reason : "Net: could not connect: " + reason);
+  if (wasWelcomed) Debug::Log("Net: disconnected: " + reason);  // a failed join is its caller's to tell
   onDisconnect.Invoke(wasWelcomed ? slot : -1, reason);
 }
 
@@ -253,11 +253,16 @@ void NetSession::Queue(Connection& c, const NetWriter& message) {
     Debug::LogError("Net: a message of " + std::to_string(message.size()) + " bytes is over the 4 KiB limit; not sent");
     return;
   }
-  NetWriter frame;
-  frame.Int(static_cast<uint32_t>(message.size()));
-  frame.Bytes(message.bytes());
-  if (c.out.empty() || c.out.back().size() + frame.size() > kPacketBytes) c.out.emplace_back();
-  c.out.back().insert(c.out.back().end(), frame.bytes().begin(), frame.bytes().end());
+  uint8_t length[5];
+  size_t lengthBytes = 0;
+  for (uint32_t v = static_cast<uint32_t>(message.size());; v >>= 7) {  // the packed int form
+    length[lengthBytes++] = static_cast<uint8_t>(v >= 0x80 ? (v | 0x80) : v);
+    if (v < 0x80) break;
+  }
+  if (c.out.empty() || c.out.back().size() + lengthBytes + message.size() > kPacketBytes) c.out.emplace_back();
+  auto& packet = c.out.back();
+  packet.insert(packet.end(), length, length + lengthBytes);
+  packet.insert(packet.end(), message.bytes().begin(), message.bytes().end());
   stats_.sent++;
 }
 
@@ -322,7 +327,7 @@ bool NetSession::Spawn(GameObject* go, int ownerSlot, bool isPlayer) {
 
 void NetSession::Register(NetIdentity* id, uint32_t netId, int owner, bool isPlayer, bool serverCopy) {
   id->Bind(this, netId, owner, isPlayer, serverCopy);
-  identities_[netId] = id;
+  identities_.Put(netId, id);
 }
 
 void NetSession::WriteSpawn(NetWriter& w, NetIdentity* id) {
@@ -342,8 +347,7 @@ void NetSession::WriteSpawn(NetWriter& w, NetIdentity* id) {
 
 void NetSession::IdentityDestroyed(NetIdentity* id) {
   const uint32_t netId = id->netId();
-  if (!netId || !identities_.count(netId)) return;
-  identities_.erase(netId);
+  if (!netId || !identities_.Erase(netId)) return;
   if (isServer()) {
     NetWriter w;
     w.Byte(static_cast<uint8_t>(NetMsg::Destroy));
@@ -352,9 +356,32 @@ void NetSession::IdentityDestroyed(NetIdentity* id) {
   }
 }
 
+std::vector<NetSession::IdentityTable::Entry>::const_iterator NetSession::IdentityTable::Lower(uint32_t id) const {
+  return std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint32_t v) { return e.first < v; });
+}
+
+void NetSession::IdentityTable::Put(uint32_t id, NetIdentity* identity) {
+  auto it = entries_.begin() + (Lower(id) - entries_.begin());
+  if (it != entries_.end() && it->first == id)
+    it->second = identity;
+  else
+    entries_.insert(it, {id, identity});
+}
+
+bool NetSession::IdentityTable::Erase(uint32_t id) {
+  auto it = Lower(id);
+  if (it == entries_.end() || it->first != id) return false;
+  entries_.erase(it);
+  return true;
+}
+
+NetIdentity* NetSession::IdentityTable::Get(uint32_t id) const {
+  auto it = Lower(id);
+  return it != entries_.end() && it->first == id ? it->second.get() : nullptr;
+}
+
 NetIdentity* NetSession::Find(uint32_t netId) const {
-  auto it = identities_.find(netId);
-  return it == identities_.end() ? nullptr : it->second.get();
+  return identities_.Get(netId);
 }
 
 std::vector<NetIdentity*> NetSession::Identities() const {

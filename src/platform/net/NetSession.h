@@ -7,7 +7,7 @@
 // right after input, Send() at the frame's end.
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,7 +129,21 @@ class NetSession {
 
  private:
   struct Connection;
-  struct Incoming;
+  /// Identities by net id: a sorted array (ids come in rising order; lookups are the hot path of every message).
+  class IdentityTable {
+   public:
+    using Entry = std::pair<uint32_t, Handle<NetIdentity>>;
+    void Put(uint32_t id, NetIdentity* identity);
+    bool Erase(uint32_t id);
+    NetIdentity* Get(uint32_t id) const;
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    void clear() { entries_.clear(); }
+
+   private:
+    std::vector<Entry>::const_iterator Lower(uint32_t id) const;
+    std::vector<Entry> entries_;
+  };
 
   // server side (NetSessionServer.cpp)
   void OnPeerConnected(ENetPeer* peer, double now);
@@ -150,6 +164,8 @@ class NetSession {
   bool ReadArgs(NetReader& r, const std::vector<NetType>& params, std::vector<NetArg>& out);
   void WriteArgs(NetWriter& w, const std::vector<NetArg>& args) const;
   void Bad(Connection* c, const std::string& why, double now);
+  /// Logs about a peer at most once a second; the lines held back are counted on the next one.
+  void LogLimited(Connection& c, std::string line);
   void RunLocalQueue();
   void ServiceHost(double now);
   // sending
@@ -169,7 +185,7 @@ class NetSession {
   ENetHost* host_ = nullptr;
   std::vector<std::unique_ptr<Connection>> connections_;  // index = peer handle index
   NetPeerHandle server_;            // client: its connection to the server
-  std::map<uint32_t, Handle<NetIdentity>> identities_;
+  IdentityTable identities_;
   uint32_t nextNetId_ = 1;
   std::vector<std::vector<uint8_t>> localQueue_;  // host: remote calls for its own client, run at the next dispatch
   double now_ = 0;

@@ -71,9 +71,37 @@ struct NetSyncField {
   std::string name;
   NetType type;
   std::function<SyncVarBase*(NetComponent*)> var;
-  std::function<NetArg(NetComponent*)> get;
-  std::function<void(NetComponent*, NetArg&)> assign;
+  std::function<void(NetComponent*, NetWriter&)> write;
+  /// Reads one value; assigns it when `apply`.
+  std::function<bool(NetComponent*, NetReader&, bool apply)> read;
 };
+
+namespace detail {
+template <class V> void WriteTyped(NetWriter& w, const V& v) {
+  if constexpr (std::is_same_v<V, float>) w.Float(v);
+  else if constexpr (std::is_same_v<V, int>) w.Int(static_cast<uint32_t>(v));
+  else if constexpr (std::is_same_v<V, bool>) w.Bool(v);
+  else if constexpr (std::is_same_v<V, std::string>) w.String(v);
+  else if constexpr (std::is_same_v<V, glm::vec3>) w.Vector(v);
+  else if constexpr (std::is_same_v<V, glm::quat>) w.Rotation(v);
+  else if constexpr (std::is_same_v<V, glm::vec4>) w.Colour(v);
+  else w.Int(v.value);  // NetId
+}
+template <class V> bool ReadTyped(NetReader& r, V& v) {
+  if constexpr (std::is_same_v<V, float>) return r.Float(v);
+  else if constexpr (std::is_same_v<V, int>) {
+    uint32_t u;
+    if (!r.Int(u)) return false;
+    v = static_cast<int>(u);
+    return true;
+  } else if constexpr (std::is_same_v<V, bool>) return r.Bool(v);
+  else if constexpr (std::is_same_v<V, std::string>) return r.String(v);
+  else if constexpr (std::is_same_v<V, glm::vec3>) return r.Vector(v);
+  else if constexpr (std::is_same_v<V, glm::quat>) return r.Rotation(v);
+  else if constexpr (std::is_same_v<V, glm::vec4>) return r.Colour(v);
+  else return r.Int(v.value);  // NetId
+}
+}  // namespace detail
 
 /// Every net declaration of one component type, its bases' first.
 struct NetTable {
@@ -125,8 +153,13 @@ class NetMembers {
     static_assert(!std::is_same_v<V, GameObject*>, "a synchronized field holds a value, not an object");
     table_.syncs.push_back({std::move(name), detail::NetTypeFor<V>(),
                             [member](NetComponent* c) -> SyncVarBase* { return &(static_cast<T*>(c)->*member); },
-                            [member](NetComponent* c) { return NetArg((static_cast<T*>(c)->*member).get()); },
-                            [member](NetComponent* c, NetArg& a) { (static_cast<T*>(c)->*member).Assign(std::get<V>(std::move(a))); }});
+                            [member](NetComponent* c, NetWriter& w) { detail::WriteTyped(w, (static_cast<T*>(c)->*member).get()); },
+                            [member](NetComponent* c, NetReader& r, bool apply) {
+                              V v{};
+                              if (!detail::ReadTyped(r, v)) return false;
+                              if (apply) (static_cast<T*>(c)->*member).Assign(v);
+                              return true;
+                            }});
     return *this;
   }
 

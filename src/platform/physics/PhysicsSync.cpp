@@ -190,7 +190,7 @@ void PhysicsSystem::SyncRigidbodySettings(Rigidbody& rb) {
 void PhysicsSystem::SyncJoints() {
   for (Joint* j : joints_) {
     if (!j->IsAlive()) continue;
-    auto* own = j->GetComponent<Rigidbody>();
+    Rigidbody* own = RigidbodyOn(j->gameObject());  // a lookup, not a search of the components
     const BodyId body = own && own->registered_ ? (own->primary_ ? own->primary_->body_ : own->ownBody_) : BodyId{};
     if (!world_.IsValid(body)) {
       if (!own && !j->reportedMissingBody_) {

@@ -59,8 +59,10 @@ MaterialPtr Material::FromJson(const nlohmann::json& j, LoadContext& ctx, std::s
     ctx.Error("a material is an asset path or an object");
     return m;
   }
+  const std::string base = ctx.where;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
+    ctx.where = base + "/" + key;  // errors name the entry
     if (key == "color" || (key.size() > 1 && key[0] == '_' && key != "_MainTex")) {
       glm::vec4 c(1.0f);
       if (detail::ReadColor(it.value(), c, ctx)) m->SetColor(key == "color" ? "_Color" : key, c);
@@ -82,6 +84,7 @@ MaterialPtr Material::FromJson(const nlohmann::json& j, LoadContext& ctx, std::s
       ctx.Error("unknown material entry '" + key + "'");
     }
   }
+  ctx.where = base;
   return m;
 }
 

@@ -22,6 +22,7 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
     f.model = model;
     f.color = MaterialColor();
     f.weapon = weapon;
+    f.hat = hat;
     f.weaponColor = weaponColor;
     f.layer = Layer();
     // The animator's state names the pose; while fading, the stronger of the two states shows.
@@ -80,6 +81,7 @@ TV_COMPONENT(MeshRenderer, Renderer) {
   t.Field("primitive", &MeshRenderer::primitive);
   t.Field("size", &MeshRenderer::size);
   t.Field("weapon", &MeshRenderer::weapon);
+  t.Field("hat", &MeshRenderer::hat);
   t.Field("weaponColor", &MeshRenderer::weaponColor);
 }
 

@@ -15,6 +15,8 @@ class MeshRenderer : public Renderer {
   glm::vec3 size{1.0f};
   /// Stick figures: what the figure holds, drawn in `weaponColor`.
   FigureWeapon weapon = FigureWeapon::None;
+  /// Stick figures: what they wear on the head, in `weaponColor`.
+  FigureHat hat = FigureHat::None;
   glm::vec4 weaponColor{0.25f, 0.25f, 0.28f, 1.0f};
 
   void Emit(RenderFrame& frame) const override;

@@ -95,6 +95,7 @@ struct FigureInstance {
   PoseKind pose = PoseKind::Idle;
   float phase = 0.0f;  ///< normalized time of the pose, 0..1 per cycle
   FigureWeapon weapon = FigureWeapon::None;
+  FigureHat hat = FigureHat::None;
   std::uint32_t layer = 0;
 };
 

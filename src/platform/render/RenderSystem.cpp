@@ -51,8 +51,16 @@ void RenderSystem::Add(Camera* c) { AddOnce(cameras_, c); }
 void RenderSystem::Remove(Camera* c) { RemoveFrom(cameras_, c); }
 void RenderSystem::Add(Light* l) { AddOnce(lights_, l); }
 void RenderSystem::Remove(Light* l) { RemoveFrom(lights_, l); }
-void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
-void RenderSystem::Remove(Renderer* r) { RemoveFrom(renderers_, r); }
+void RenderSystem::Add(Renderer* r) {
+  r->listed_ = true;
+  if (r->hasEntry_) return;
+  r->hasEntry_ = true;
+  renderers_.emplace_back(r);
+  if (auto* p = dynamic_cast<ParticleSystem*>(r)) particles_.emplace_back(p);
+  if (auto* t = dynamic_cast<TrailRenderer*>(r)) trails_.emplace_back(t);
+}
+
+void RenderSystem::Remove(Renderer* r) { r->listed_ = false; }
 
 std::vector<Camera*> RenderSystem::cameras() const {
   std::vector<Camera*> out;
@@ -62,19 +70,28 @@ std::vector<Camera*> RenderSystem::cameras() const {
 }
 
 void RenderSystem::Update(float dt) {
-  std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h.get(); });
-  for (const auto& h : renderers_) {
-    if (!Visible(h)) continue;
-    if (auto* p = dynamic_cast<ParticleSystem*>(h.get())) p->Simulate(dt);
-  }
+  std::erase_if(renderers_, [](const Handle<Renderer>& h) {
+    Renderer* r = h.get();
+    if (r && r->listed_) return false;
+    if (r) r->hasEntry_ = false;
+    return true;
+  });
+  std::erase_if(particles_, [](const Handle<ParticleSystem>& h) {
+    const Renderer* r = h.get();
+    return !r || !r->hasEntry_;
+  });
+  std::erase_if(trails_, [](const Handle<TrailRenderer>& h) {
+    const Renderer* r = h.get();
+    return !r || !r->hasEntry_;
+  });
+  for (const auto& h : particles_)
+    if (Visible(h) && static_cast<const Renderer*>(h.get())->listed_) h->Simulate(dt);
 }
 
 void RenderSystem::LateUpdate(float) {
   const float now = Time::time();
-  for (const auto& h : renderers_) {
-    if (!Visible(h)) continue;
-    if (auto* t = dynamic_cast<TrailRenderer*>(h.get())) t->Sample(now);
-  }
+  for (const auto& h : trails_)
+    if (Visible(h) && static_cast<const Renderer*>(h.get())->listed_) h->Sample(now);
 }
 
 void RenderSystem::Collect(RenderFrame& frame, int width, int height) {
@@ -86,7 +103,7 @@ void RenderSystem::Collect(RenderFrame& frame, int width, int height) {
   for (const auto& h : lights_)
     if (Visible(h)) frame.lights.push_back(h->ToFrameLight());
   for (const auto& h : renderers_)
-    if (Visible(h)) h->Emit(frame);
+    if (Visible(h) && h->listed_) h->Emit(frame);
   if (uiCollector) uiCollector(frame.ui, {width, height});
   frame.ui.insert(frame.ui.end(), std::make_move_iterator(immediateUi_.begin()),
                   std::make_move_iterator(immediateUi_.end()));

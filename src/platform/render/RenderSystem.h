@@ -53,7 +53,12 @@ class RenderSystem : public EngineSystem {
  private:
   std::vector<Handle<Camera>> cameras_;
   std::vector<Handle<Light>> lights_;
+  /// In the order they were first enabled. Disabled or destroyed ones leave at the next Update, so adding and
+  /// removing cost no search (effects and projectiles come and go every frame).
   std::vector<Handle<Renderer>> renderers_;
+  /// The particle systems and trails among them, which advance every frame.
+  std::vector<Handle<ParticleSystem>> particles_;
+  std::vector<Handle<TrailRenderer>> trails_;
   std::vector<UiItem> immediateUi_;
 };
 

@@ -29,7 +29,10 @@ class Renderer : public Component {
   std::uint32_t Layer() const;
 
  private:
+  friend class RenderSystem;
   bool ownMaterial_ = false;
+  bool listed_ = false;      // enabled in the render system (its entry may outlive a disable until the next Update)
+  bool hasEntry_ = false;    // the render system's list holds an entry for it
 };
 
 }  // namespace tv

@@ -7,13 +7,32 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
 #include "platform/render/RenderLog.h"
 #include "platform/render/SpriteShapes.h"
 
 namespace tv {
 
-SpritePtr SpriteLibrary::Load(std::string_view name) {
+namespace {
+std::map<std::string, SpritePtr, std::less<>>& Cache() {
   static std::map<std::string, SpritePtr, std::less<>> cache;
+  return cache;
+}
+
+// Pictures nothing but this cache holds go with their textures; unknown names stay remembered (reported once).
+[[maybe_unused]] const int kUnloader = Resources::AddUnloader(20, [] {
+  size_t dropped = 0;
+  std::erase_if(Cache(), [&dropped](const auto& entry) {
+    const bool unused = entry.second && entry.second.use_count() == 1;
+    dropped += unused;
+    return unused;
+  });
+  return dropped;
+});
+}  // namespace
+
+SpritePtr SpriteLibrary::Load(std::string_view name) {
+  auto& cache = Cache();
   // Keyed by the assets folder too: an engine pointed at other assets must not get the last one's pictures.
   const std::string key = (Assets::Root() / std::string(name)).string();
   if (auto it = cache.find(key); it != cache.end()) return it->second;

@@ -148,13 +148,25 @@ PoseKind PoseKindFromStateName(std::string_view stateName) {
   return PoseKind::Idle;
 }
 
+bool IsRanged(FigureWeapon weapon) {
+  switch (weapon) {
+    case FigureWeapon::Bow:
+    case FigureWeapon::Gun:
+    case FigureWeapon::Rifle:
+    case FigureWeapon::Shotgun:
+    case FigureWeapon::Heavy:
+    case FigureWeapon::Pistol:
+    case FigureWeapon::Flamer: return true;
+    default: return false;
+  }
+}
+
 PoseKind ResolvePose(PoseKind pose, FigureWeapon weapon) {
-  if (pose == PoseKind::Attack && (weapon == FigureWeapon::Bow || weapon == FigureWeapon::Gun))
-    return PoseKind::Shoot;
+  if (pose == PoseKind::Attack && IsRanged(weapon)) return PoseKind::Shoot;
   return pose;
 }
 
-FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon) {
+FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon, FigureHat hat) {
   pose = ResolvePose(pose, weapon);
   if (!std::isfinite(phase)) phase = 0.0f;
   phase = pose == PoseKind::Die ? std::clamp(phase, 0.0f, 1.0f) : phase - std::floor(phase);
@@ -175,12 +187,12 @@ FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon) {
     const glm::vec3 joint = hip + glm::vec3(side * 0.09f, 0, 0);
     const glm::vec3 knee = joint + kThigh * Dir(legs[i]->swing, legs[i]->splay, side);
     feet[i] = knee + kShin * Dir(legs[i]->swing - legs[i]->bend, legs[i]->splay, side);
-    add(joint, knee, 0.05f);
-    add(knee, feet[i], 0.045f);
+    add(joint, knee, 0.1f);
+    add(knee, feet[i], 0.09f);
   }
   const glm::vec3 up = TiltX(glm::vec3(0, 1, 0), a.lean);
   const glm::vec3 neck = hip + kTorso * up;
-  add(hip, neck, 0.06f);
+  add(hip, neck, 0.12f);
   out.headCentre = neck + (0.05f + out.headRadius) * up;
 
   glm::vec3 hands[2], forearms[2];
@@ -191,30 +203,48 @@ FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon) {
     const glm::vec3 elbow = shoulder + kUpperArm * TiltX(Dir(arms[i]->swing, arms[i]->splay, side), a.lean);
     forearms[i] = TiltX(Dir(arms[i]->swing + arms[i]->bend, arms[i]->splay, side), a.lean);
     hands[i] = elbow + kForearm * forearms[i];
-    add(shoulder, elbow, 0.04f);
-    add(elbow, hands[i], 0.035f);
+    add(shoulder, elbow, 0.085f);
+    add(elbow, hands[i], 0.075f);
   }
 
   const glm::vec3 hand = hands[1], along = forearms[1];
+  const glm::vec3 forward = TiltX(glm::vec3(0, 0, 1), a.lean);
   switch (weapon) {
     case FigureWeapon::None: break;
-    case FigureWeapon::Sword: add(hand, hand + 0.7f * along, 0.025f, true); break;
-    case FigureWeapon::Spear: add(hand - 0.5f * along, hand + 1.1f * along, 0.02f, true); break;
-    case FigureWeapon::Gun: add(hand - 0.1f * along, hand + 0.55f * along, 0.04f, true); break;
-    case FigureWeapon::Staff: add(hand - 0.9f * up, hand + 0.9f * up, 0.03f, true); break;
+    case FigureWeapon::Sword: add(hand, hand + 0.8f * along, 0.05f, true); break;
+    case FigureWeapon::Spear: add(hand - 0.5f * along, hand + 1.2f * along, 0.04f, true); break;
+    case FigureWeapon::Gun: add(hand - 0.1f * along, hand + 0.6f * along, 0.07f, true); break;
+    case FigureWeapon::Rifle: add(hand - 0.25f * along, hand + 0.95f * along, 0.06f, true); break;
+    case FigureWeapon::Shotgun: add(hand - 0.1f * along, hand + 0.55f * along, 0.1f, true); break;
+    case FigureWeapon::Heavy:
+      add(hand - 0.3f * along, hand + 0.9f * along, 0.09f, true);
+      add(hand + 0.1f * along - 0.12f * up, hand + 0.1f * along - 0.3f * up, 0.12f, true);
+      break;
+    case FigureWeapon::Pistol: add(hand, hand + 0.25f * along, 0.06f, true); break;
+    case FigureWeapon::Flamer: {
+      add(hand - 0.1f * along, hand + 0.7f * along, 0.06f, true);
+      const glm::vec3 back = neck - 0.5f * kTorso * up - 0.3f * forward;
+      add(back - 0.2f * up, back + 0.25f * up, 0.17f, true);
+      break;
+    }
+    case FigureWeapon::Staff: add(hand - 0.9f * up, hand + 0.9f * up, 0.05f, true); break;
     case FigureWeapon::Pickaxe: {
       const glm::vec3 head = hand + 0.55f * along;
       const glm::vec3 across = glm::normalize(glm::cross(along, glm::vec3(1, 0, 0)) + glm::vec3(0, 1e-4f, 0));
-      add(hand, head, 0.02f, true);
-      add(head - 0.22f * across, head + 0.22f * across, 0.025f, true);
+      add(hand, head, 0.04f, true);
+      add(head - 0.25f * across, head + 0.25f * across, 0.05f, true);
       break;
     }
-    case FigureWeapon::Bow: add(hands[0] - 0.5f * up, hands[0] + 0.5f * up, 0.02f, true); break;
-    case FigureWeapon::Shield: {
-      const glm::vec3 forward = TiltX(glm::vec3(0, 0, 1), a.lean);
-      add(hands[0], hands[0] + 0.05f * forward, 0.28f, true);
-      break;
-    }
+    case FigureWeapon::Bow: add(hands[0] - 0.55f * up, hands[0] + 0.55f * up, 0.04f, true); break;
+    case FigureWeapon::Shield: add(hands[0], hands[0] + 0.08f * forward, 0.36f, true); break;
+  }
+  // Headgear, in the weapon's colour: a helmet is a wide flat dome over the head, a cap a brim to the front.
+  if (hat == FigureHat::Helmet) {
+    add(out.headCentre + 0.1f * out.headRadius * up, out.headCentre + 0.8f * out.headRadius * up,
+        out.headRadius * 1.1f, true);
+  } else if (hat == FigureHat::Cap) {
+    const glm::vec3 brim = out.headCentre + 0.55f * out.headRadius * up;
+    add(brim, brim + 0.32f * forward, 0.07f, true);
   }
 
   // Feet on the ground, then the fall about the feet, then nothing below the ground.

@@ -11,8 +11,22 @@ namespace tv {
 /// The body poses a stick figure can take; each is a loop or a one-shot driven by a phase 0..1.
 enum class PoseKind : std::uint8_t { Idle, Walk, Run, Attack, Shoot, Throw, Cast, Mine, Crouch, CrouchShoot, Die };
 
-/// What the figure holds; also decides how an attack looks (a bow or gun shoots, a blade swings).
-enum class FigureWeapon : std::uint8_t { None, Sword, Spear, Bow, Gun, Staff, Pickaxe, Shield };
+/// What the figure holds; also decides how an attack looks (a bow or any firearm shoots, a blade swings). Data
+/// name the kinds by number, so new ones go at the end.
+enum class FigureWeapon : std::uint8_t {
+  None, Sword, Spear, Bow, Gun, Staff, Pickaxe, Shield,
+  Rifle,    ///< a long gun
+  Shotgun,  ///< short and thick
+  Heavy,    ///< a machine gun with its ammunition box
+  Pistol,   ///< held out in one hand
+  Flamer,   ///< a nozzle, with the fuel tank on the back
+};
+
+/// What the figure wears on its head.
+enum class FigureHat : std::uint8_t { None, Helmet, Cap };
+
+/// True for the weapons that shoot.
+bool IsRanged(FigureWeapon weapon);
 
 /// Picks the pose for an animator state or clip name by the words in it ("Running" -> Run, "Attacking" ->
 /// Attack, "Death" -> Die, "CrouchAttack" -> CrouchShoot, ...); unknown names stand idle.
@@ -35,11 +49,13 @@ struct FigurePose {
   std::array<FigureSegment, kMaxSegments> segments{};
   int segmentCount = 0;
   glm::vec3 headCentre{0.0f};
-  float headRadius = 0.17f;
+  // Limbs and head are drawn thick enough to read as a figure from the battle camera, some 70 away.
+  float headRadius = 0.23f;
 };
 
 /// Evaluates `pose` at `phase` (wrapped into 0..1 for loops; clamped for Die, which ends lying down).
 /// Deterministic and allocation-free: a battle evaluates thousands per frame.
-FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon = FigureWeapon::None);
+FigurePose EvaluatePose(PoseKind pose, float phase, FigureWeapon weapon = FigureWeapon::None,
+                        FigureHat hat = FigureHat::None);
 
 }  // namespace tv

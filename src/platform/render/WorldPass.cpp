@@ -165,7 +165,7 @@ void WorldPass::CollectFigures(const RenderFrame& frame, const CameraView& camer
   ballVertices_.clear();
   for (const FigureInstance& f : frame.figures) {
     if (!OnLayer(camera.cullingMask, f.layer)) continue;
-    const FigurePose pose = EvaluatePose(f.pose, f.phase, f.weapon);
+    const FigurePose pose = EvaluatePose(f.pose, f.phase, f.weapon, f.hat);
     const float scale = glm::length(glm::vec3(f.model[0]));
     for (int s = 0; s < pose.segmentCount; ++s) {
       const FigureSegment& seg = pose.segments[s];

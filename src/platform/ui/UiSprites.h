@@ -9,8 +9,9 @@ class Sprite;
 namespace UiSprites {
 
 /// The built-in shape or sprite asset called `name`; null for an empty or unknown name (an unknown one is logged
-/// once). Each name is resolved once and kept for the run, so the pointer stays valid for any frame that uses it;
-/// the cache starts over when the assets folder changes (a new engine), since its pictures may differ.
+/// once). Each name is resolved once and kept until Resources::UnloadUnusedAssets finds no image of a live object
+/// showing it, so the pointer stays valid for any frame that uses it; the cache starts over when the assets folder
+/// changes (a new engine), since its pictures may differ.
 const Sprite* Find(std::string_view name);
 
 }  // namespace UiSprites

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "platform/anim/AnimAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/text/Localization.h"
 #include "support/TempAssets.h"
 
 namespace tv {
@@ -138,6 +142,34 @@ TEST(BadTemplate, CopiesOfCopiesStopAtTheObjectBound) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "resources/Twice/T4.json: /: the template makes 131071 objects, more than 65536"));
   EXPECT_EQ(Resources::LoadTemplate("Twice/T4"), nullptr);
   EXPECT_NE(Resources::LoadTemplate("Twice/T5"), nullptr);
+}
+
+TEST(BadAsset, NumbersBeyondRangeInAnimationLanguageAndMaterialFilesNameTheirPlace) {
+  test::TempAssets assets;
+  assets.Write("anim/Clips.json", R"({"clips": [{"name": "Walk", "length": 1e39}]})");
+  assets.Write("anim/Broken.json", R"({"clips": [{"name": "Walk", "length": 1e400}]})");
+  assets.Write("lang/en.json", R"({"HELLO": "Hello", "COUNT": 1e400})");
+  assets.Write("materials/Tint.json", R"({"color": [1, 1e39, 0]})");
+  Engine engine({.assets = assets.root()});
+  struct Case {
+    const char* what;
+    std::function<bool()> load;  // true when something usable came back
+    bool usable;
+    const char* line;
+  } cases[] = {
+      {"animation", [] { return AnimAssets::LoadClipSet("anim/Clips") != nullptr; }, true,
+       "anim/Clips.json: /clips/0/length: number out of range"},
+      {"animation", [] { return AnimAssets::LoadClipSet("anim/Broken") != nullptr; }, false,
+       "anim/Broken.json: /clips/0/length: number out of range: '1e400'"},
+      {"language", [] { return Localization::Has("HELLO"); }, false, "lang/en.json: /COUNT: number out of range: '1e400'"},
+      {"material", [] { return Material::Load("materials/Tint.json") != nullptr; }, true,
+       "materials/Tint.json: /color: number out of range at index 1"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(c.load(), c.usable) << c.what;
+    EXPECT_TRUE(log.Contains(c.line)) << c.what << " logged:\n" << Joined(log);
+  }
 }
 
 }  // namespace

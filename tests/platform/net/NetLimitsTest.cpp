@@ -12,13 +12,18 @@ namespace {
 
 class NetLimits : public NetPair {
  protected:
-  /// A raw client that has said hello and got its player (net id 2: the host's is 1).
-  RawEnet Greeted() {
+  /// A raw client connected at the ENet level, not yet introduced.
+  RawEnet Connected() {
     RawEnet raw = RawEnet::Client(port);
     PumpUntil([&] {
       raw.Service();
       return raw.connected();
     });
+    return raw;
+  }
+  /// A raw client that has said hello and got its player (net id 2: the host's is 1).
+  RawEnet Greeted() {
+    RawEnet raw = Connected();
     raw.Send(RawEnet::Hello());
     PumpUntil([&] {
       raw.Service();
@@ -52,11 +57,8 @@ TEST_F(NetLimits, OneConnectionMoreThanTheMaximumIsRefusedAsFull) {
 
 TEST_F(NetLimits, AClientOfAnotherVersionIsRefused) {
   Host();
-  RawEnet raw = RawEnet::Client(port);
-  ASSERT_TRUE(PumpUntil([&] {
-    raw.Service();
-    return raw.connected();
-  }));
+  RawEnet raw = Connected();
+  ASSERT_TRUE(raw.connected());
   raw.Send(RawEnet::Hello(kNetProtocolVersion + 1));
   ASSERT_TRUE(PumpUntil([&] {
     raw.Service();
@@ -123,11 +125,8 @@ TEST_F(NetLimits, AMessageThatDoesNotDecodeExactlyIsDroppedAndLoggedAndRunsNothi
 
 TEST_F(NetLimits, MessagesBeforeTheHandshakeAreDropped) {
   Host();
-  RawEnet raw = RawEnet::Client(port);
-  ASSERT_TRUE(PumpUntil([&] {
-    raw.Service();
-    return raw.connected();
-  }));
+  RawEnet raw = Connected();
+  ASSERT_TRUE(raw.connected());
   LogCapture log;
   raw.Send(Hello(1, {0, 0, 0}, 1));
   Settle(raw);
@@ -208,6 +207,38 @@ TEST_F(NetLimits, TheFourWrongSideLines) {
     return log.Contains("Command CmdHello called on client.");
   }));
   EXPECT_TRUE(Comp<NetTestPlayer>(PlayerOf(client->session(), 1))->commands.empty());
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+TEST_F(NetPair, ASilentPeerIsNoticedWithinItsTimeout) {
+  NetConfig config;
+  config.peerTimeoutMs = 1000;  // the layer's default is 10 s
+  NetSession server(config);
+  std::string error;
+  ASSERT_TRUE(server.StartServer(0, /*localClient=*/false, error)) << error;
+  std::vector<std::string> gone;
+  server.onDisconnect.Add(nullptr, [&](int slot, std::string why) { gone.push_back(why); });
+  {
+    RawEnet raw = RawEnet::Client(server.port());
+    ASSERT_TRUE(PumpUntil([&] {
+      raw.Service();
+      return raw.connected();
+    }));
+    raw.Send(RawEnet::Hello());
+    ASSERT_TRUE(PumpUntil([&] {
+      raw.Service();
+      return server.connectedSlots().size() == 1;
+    }));
+  }  // the raw peer vanishes without a word
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { return !gone.empty(); }, 20000));
+  EXPECT_EQ(gone[0], "timeout");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 }  // namespace
