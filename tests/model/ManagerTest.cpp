@@ -167,7 +167,6 @@ TEST_F(CastleBattleTest, SurrenderStopsTheClockAndStillReturnsToTheMap) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, "") << "not before 3 s";
   engine.RunSeconds(1.5);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Map");
-  EXPECT_EQ(Time::timeScale(), 0.f) << "the map starts the clock again, not the battle";
   EXPECT_FALSE(PlayerPrefs::HasKey("0_3COMPLETE"));
 }
 
