@@ -1,7 +1,6 @@
 // The castle battle as the program draws it: the map's hand-over of location 0_3 by a script, rendered offscreen
 // after the start panel has faded, beside the formation battle's set-up screen.
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/Bitmap.h"
+#include "support/RunTorvaline.h"
 #include "support/TempAssets.h"
 
 namespace tv {
@@ -18,17 +18,6 @@ namespace {
 std::string BuildDir() {
   const char* dir = std::getenv("TORVALINE_BUILD_DIR");
   return dir ? dir : ".";
-}
-
-std::string RunProgram(const std::string& args, int& code) {
-  std::string out;
-  FILE* p = popen((BuildDir() + "/torvaline " + args + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int status = pclose(p);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
 }
 
 glm::vec3 Mean(const Bitmap& shot, int x0, int y0, int x1, int y1) {
@@ -42,14 +31,13 @@ TEST(CastleBattleShot, ShowsCastlesStrengthBarsAndUnitButtonsAndDiffersFromTheFo
   test::TempAssets assets;
   assets.Write("castle.json", R"({"actions": [{"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3,
     "background": 3, "playerCastle": 1, "enemyCastle": 3, "unitTypes": 4}}]})");
-  int code = -1;
   const std::string castleFile = BuildDir() + "/ui_castle.png", setupFile = BuildDir() + "/ui_castle_setup.png";
-  std::string printed = RunProgram("--screenshot " + castleFile + " --scene Game --seconds 4 --script " +
-                                (assets.root() / "castle.json").string(), code);
-  ASSERT_EQ(code, 0) << printed;
-  EXPECT_NE(printed.find("battle=castle"), std::string::npos) << printed;
-  printed = RunProgram("--screenshot " + setupFile + " --scene Game --frames 60", code);
-  ASSERT_EQ(code, 0) << printed;
+  test::ProgramResult run = test::RunTorvaline("--screenshot " + castleFile + " --scene Game --seconds 4 --script " +
+                                               (assets.root() / "castle.json").string());
+  ASSERT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("battle=castle"), std::string::npos) << run.out;
+  run = test::RunTorvaline("--screenshot " + setupFile + " --scene Game --frames 60");
+  ASSERT_EQ(run.code, 0) << run.out;
   const Bitmap castle = Bitmap::Load(castleFile), setup = Bitmap::Load(setupFile);
   ASSERT_EQ(castle.width(), 1280);
   ASSERT_EQ(setup.width(), 1280);
