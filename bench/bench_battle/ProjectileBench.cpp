@@ -14,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "units/Arrow.h"
 #include "units/BattleScenario.h"
 #include "units/CombatStats.h"
@@ -87,7 +89,13 @@ void BM_RagdollBattleFrame(benchmark::State& state) {
                                   glm::quat(1.f, 0.f, 0.f, 0.f));
       r->GetComponent<RagdollController>()->AddExplosiveForce();
     }
-    for (auto _ : state) engine.Step();
+    // Contact events of the last fixed step of each frame: the ragdolls' touches with the ground and the units.
+    double contacts = 0;
+    for (auto _ : state) {
+      engine.Step();
+      contacts += static_cast<double>(PhysicsSystem::instance()->world().contactEvents().size());
+    }
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
   }
   GameModel::CharactersCanDie = true;
 }
