@@ -42,10 +42,11 @@ void BM_ProjectileBattleFrame(benchmark::State& state) {
   // The reference's brawlers become rocket robots: every unit is ranged.
   static constexpr test::BattleScenario::PlayerKinds kPlayer = {"Rifleman", "ArmyM4",       "Bot",
                                                                 "ArmyM4",   "ArmyShotgunB", "Rifleman"};
-  bench::WarmBattle battle;
-  Engine& engine = battle.engine();
-  if (!battle.Ready(state, test::BattleScenario::Build(engine, n, {}, test::BattleScenario::kEnemy, kPlayer, &Ranged)))
-    return;
+  bench::WarmBattle battle(state, [n](Engine& e) {
+    return test::BattleScenario::Build(e, n, {}, test::BattleScenario::kEnemy, kPlayer, &Ranged);
+  });
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
     const int blastsBefore = CombatStats::blasts;
     double inFlight = 0;
@@ -69,9 +70,9 @@ BENCHMARK(BM_ProjectileBattleFrame)->Arg(200)->Iterations(600)->Unit(benchmark::
 // The reference battle with 20 ragdolls thrown near the camera centre at the start of the measured frames.
 void BM_RagdollBattleFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  bench::WarmBattle battle;
-  Engine& engine = battle.engine();
-  if (!battle.Ready(state, test::BattleScenario::Build(engine, n))) return;
+  bench::WarmBattle battle(state, n);
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
     const Template* body = Resources::LoadTemplate("Game/Ragdoll");
     for (int i = 0; i < kRagdolls; ++i) {

@@ -158,6 +158,9 @@ void Character::OnDisableBaseCharacter() {
 void Character::OnUpdate() {
   (this->*_action)();
   (this->*_animationAction)();
+  // A shown bar (the unit has been hurt) turns with the camera in every step, not only while advancing.
+  if (GameObject* bar = health.get(); bar && bar->activeSelf() && _action != &Character::ActionRunningToOpponent)
+    FaceHealthBarAwayFromCamera();
   if (lives < 1.f && GameModel::CharactersCanDie) Death();
 }
 

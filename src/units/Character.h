@@ -250,6 +250,9 @@ class Character : public BaseCharacter {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  /// A hurt unit shows its health bar (an untouched one shows none).
+  void OnRecieveDamage() override;
+  void FaceHealthBarAwayFromCamera();
   void OnDisableBaseCharacter() override;
   void OnEnableBaseCharacter() override {}
 

@@ -22,6 +22,15 @@ Transform* MainCameraTransform() {
 }
 }  // namespace
 
+void Character::FaceHealthBarAwayFromCamera() {
+  // Away from the camera, so that the bar's face (its -Z side) is the one the camera sees.
+  if (GameObject* bar = health.get())
+    if (Transform* camera = MainCameraTransform())
+      bar->transform()->LookAt(2.f * transform()->position() - camera->position());
+}
+
+void Character::OnRecieveDamage() { UpdateHealthBar(); }
+
 void Character::StartRunToOpponent() {
   _throwingGrenade = false;
   if (!unitnav::IsOnNavMesh(Agent())) return;
@@ -39,11 +48,7 @@ void Character::StartRunToOpponent() {
 void Character::ActionRunningToOpponent() {
   const float dt = Time::deltaTime();
   _campCooldown -= dt;
-  if (GameObject* bar = health.get()) {
-    // Faces away from the camera, so that the bar reads the right way round.
-    if (Transform* camera = MainCameraTransform())
-      bar->transform()->LookAt(2.f * transform()->position() - camera->position());
-  }
+  FaceHealthBarAwayFromCamera();
   _attackCooldownTimer += dt;
   _aiTimer += dt;
   if (!(_aiTimer > _aiRefresh)) return;

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/RunTorvaline.h"
 #include "support/TempAssets.h"
@@ -152,6 +155,35 @@ TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTh
   EXPECT_GT(x[1], 20.f);
   EXPECT_GT(x[2], x[1]);
   EXPECT_GT(x[3], x[2]) << "half a second later the glide still carries it";
+}
+
+// The shipped action-mode battle: every mode entered, aimed and used; without the mode buttons nothing of theirs
+// happens. The same script and seed give the same line.
+TEST(ActionModesRunner, EveryModeHurtsOrHealsAndTheRunRepeatsOnlyWithTheModeButtons) {
+  const std::filesystem::path script = std::filesystem::path(TORVALINE_SOURCE_ASSETS) / "scripts" / "action_modes.json";
+  const std::string flags = "--headless --scene Game --seconds 240 --seed 1 --script ";
+  const Result first = RunTorvaline(flags + script.string()), second = RunTorvaline(flags + script.string());
+  ASSERT_EQ(first.code, 0) << first.out;
+  const std::string result = RunField(first.out, "result");
+  EXPECT_TRUE(result == "victory" || result == "defeat") << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "hurt")), 0) << first.out;
+  EXPECT_GT(std::stoi(RunField(first.out, "healed")), 0) << first.out;
+  EXPECT_EQ(RunField(first.out, "mode"), "none");
+  EXPECT_EQ(first.out.substr(first.out.rfind("run:")), second.out.substr(second.out.rfind("run:")));
+
+  // The same actions without the calls that enter the modes.
+  std::ifstream in(script);
+  nlohmann::json j = nlohmann::json::parse(in);
+  auto& actions = j["actions"];
+  actions.erase(std::remove_if(actions.begin(), actions.end(),
+                               [](const nlohmann::json& a) { return a.value("method", "") == "OnButtonPremiumMode"; }),
+                actions.end());
+  tv::test::TempAssets dir;
+  dir.Write("plain.json", j.dump());
+  const Result plain = RunTorvaline(flags + (dir.root() / "plain.json").string());
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(RunField(plain.out, "hurt"), "0") << plain.out;
+  EXPECT_EQ(RunField(plain.out, "healed"), "0") << plain.out;
 }
 
 }  // namespace

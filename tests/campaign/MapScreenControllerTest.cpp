@@ -6,6 +6,7 @@
 
 #include "MapTestSupport.h"
 #include "campaign/LocationButton.h"
+#include "campaign/LocationButtonNew.h"
 #include "campaign/LocationMissionRegistry.h"
 #include "campaign/LocationObjectivesUIOnMapNew.h"
 #include "model/GameModel.h"
@@ -242,6 +243,40 @@ TEST_F(MapScreenControllerTest, AButtonNamingNoLocationSaysSoAndStaysHidden) {
   engine_.Step();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Location 2_6: no location 2_6"));
   EXPECT_FALSE(stray->activeSelf());
+}
+
+// The second kind of button opens the other panel, raises no map event and leaves the marker and picture alone.
+TEST_F(MapScreenControllerTest, TheSecondButtonKindOpensTheFirstPanelQuietly) {
+  PlayerPrefs::SetInt("LEVEL", 0);
+  MapScreenController* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  int pressed = 0;
+  GameModel::OnPressMission.Add(nullptr, [&pressed] { ++pressed; });
+  struct Case {
+    int location;
+    bool locked;
+    const char* part;  // the panel part shown by a press
+  };
+  for (const Case c : {Case{0, false, "Canvas/ObjectivesUI/Objectives"}, Case{3, true, "Canvas/ObjectivesUI/NeedMoreStars"}}) {
+    GameObject* go = GameObject::Create("New button");
+    LocationButtonNew* button = go->AddComponent<LocationButtonNew>();
+    GameObject* lock = GameObject::Create("Lock");
+    GameObject* stars = GameObject::Create("Stars");
+    button->_lockImage = lock;
+    button->_stars = stars;
+    button->_zoneIndex = 0;
+    button->_locationIndex = c.location;
+    engine_.Step();
+    EXPECT_EQ(go->activeSelf(), !c.locked) << c.location;
+    EXPECT_FALSE(lock->activeSelf());
+    EXPECT_EQ(stars->activeSelf(), !c.locked);
+    button->OnPress();
+    EXPECT_TRUE(Active(c.part)) << c.location;
+    EXPECT_EQ(map->_locationIndex, c.location);
+  }
+  EXPECT_EQ(pressed, 0);
+  EXPECT_TRUE(GameModel::EnemyHouseSprite.empty());
+  EXPECT_EQ(GameObject::Find("Canvas/SelectCircle")->transform()->position(), MapScreenController::kParkedCircle);
 }
 
 TEST_F(MapScreenControllerTest, EscapeQuitsAtOnce) {

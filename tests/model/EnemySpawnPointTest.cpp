@@ -1,10 +1,15 @@
 #include "model/EnemySpawnPoint.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
@@ -171,6 +176,35 @@ TEST_F(SpawnPointTest, AllyPointMakesOneAllyAtEveryLevel) {
   EXPECT_TRUE(ally->GetComponent<Character>()->IsAlly());
   EXPECT_EQ(GameModel::PlayerTroops.size(), 1u);  // allies are not the player's troops
   EXPECT_TRUE(GameModel::EnemyTroops.empty());
+}
+
+TEST(EnemyArmies, TheFourTopArmiesDifferFromEachOtherAndOutnumberLevelTwentyOne) {
+  // Above level 21 the battle draws among armies 22 to 25. From level 16 on every point's units are drawn kinds, so
+  // an army differs by how many points it has and where they stand.
+  struct Army {
+    int level;
+    std::set<std::pair<int, int>> spots;  // (x, z) of every point
+  };
+  std::vector<Army> armies;
+  for (int level = 21; level <= 25; ++level) {
+    const char* root = std::getenv("TORVALINE_ASSETS");
+    std::ifstream in(std::string(root ? root : "assets") + "/resources/EnemyArmies/EnemyArmyLevel" +
+                     std::to_string(level) + ".json");
+    ASSERT_TRUE(in) << "level " << level;
+    const nlohmann::json json = nlohmann::json::parse(in);
+    Army a{level, {}};
+    for (const auto& point : json["children"]) {
+      const auto& p = point["position"];
+      EXPECT_EQ(p[1].get<float>(), 3.f) << "level " << level << ": a point off the ground";
+      a.spots.insert({p[0].get<int>(), p[2].get<int>()});
+    }
+    armies.push_back(a);
+  }
+  for (size_t i = 1; i < armies.size(); ++i) {
+    EXPECT_GT(armies[i].spots.size(), armies[0].spots.size()) << "level " << armies[i].level << " is no stronger than 21";
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_NE(armies[i].spots, armies[j].spots) << "levels " << armies[i].level << " and " << armies[j].level;
+  }
 }
 
 }  // namespace

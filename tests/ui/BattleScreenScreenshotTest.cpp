@@ -140,6 +140,36 @@ TEST_F(BattleScreenShot, PauseDimsTheBattleAndOffersResume) {
   EXPECT_FALSE(at(kAttackButton, Hex(0xe0a526)));
 }
 
+// Two seconds into an action mode: the first-person soldier's own view (eye height, labels, joystick) over the
+// battle, and the sniper's scope with its magazine.
+TEST_F(BattleScreenShot, TheSoldiersViewReplacesTheBattleAndTheSniperLooksThroughItsScope) {
+  // 2.0 s: the mode button; frame 240 (4.0 s): two seconds later.
+  const Bitmap battle = Shoot("ui_mode_none.png", 240, "");
+  const Bitmap soldier =
+      Shoot("ui_mode_pistol.png", 240, R"(, {"at": 2.0, "call": "GameController", "method": "OnButtonPremiumMode", "arg": 0})");
+  const Bitmap sniper =
+      Shoot("ui_mode_sniper.png", 240, R"(, {"at": 2.0, "call": "GameController", "method": "OnButtonPremiumMode", "arg": 3})");
+  ASSERT_FALSE(battle.empty());
+  ASSERT_FALSE(soldier.empty());
+  ASSERT_FALSE(sniper.empty());
+  int differ = 0, dark = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const glm::vec3 d = glm::abs(glm::vec3(battle.GetPixel(x, y)) - glm::vec3(soldier.GetPixel(x, y)));
+      differ += d.r + d.g + d.b > 0.1f;
+      const glm::vec4 s = sniper.GetPixel(x, y);
+      dark += s.r + s.g + s.b < 0.15f;
+    }
+  EXPECT_GT(differ, 1280 * 720 / 5) << "the soldier's view differs in " << differ << " pixels";
+  // The scope darkens the sides; the magazine's rounds and the fire button stand out in colour.
+  EXPECT_GT(dark, 1280 * 720 / 5);
+  EXPECT_LT(dark, 1280 * 720 * 9 / 10);
+  EXPECT_TRUE(BoxIs(sniper, 35, 658, 35, 672, Hex(0xe8c060), 0.2f));  // the first round
+  EXPECT_TRUE(BoxIs(sniper, 1120, 560, 1130, 570, glm::vec3(0.85f, 0.2f, 0.15f), 0.15f));  // fire
+  // The soldier's labels: the health count's heart in the top-left corner.
+  EXPECT_TRUE(BoxIs(soldier, 48, 44, 54, 52, glm::vec3(0.95f, 0.3f, 0.3f), 0.15f));
+}
+
 // The figures of one side in a picture: pixels of its colour, grouped into touching blobs.
 struct SideFigures {
   int pixels = 0;

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Camera.h"
 
 namespace tv {
 namespace {
@@ -117,6 +118,23 @@ TEST_F(CharacterTemplateTest, OnlyFirearmKindsSpendTimeReloading) {
     EXPECT_EQ(unit->action() == &Character::ActionReloading, c.reloads);
     if (!c.reloads) EXPECT_EQ(unit->action(), &Character::ActionRunningToOpponent) << "the reload ends in its own frame";
   }
+}
+
+TEST_F(CharacterTemplateTest, AHurtUnitShowsItsHealthBarFacingTheCamera) {
+  Character* hurt = Make("Rifleman", glm::vec3(0.f, 3.f, -30.f));
+  Character* whole = Make("Rifleman", glm::vec3(6.f, 3.f, -30.f));
+  engine_->Step();
+  ASSERT_TRUE(hurt->health && whole->health);
+  EXPECT_FALSE(hurt->health->activeSelf()) << "an untouched unit shows no bar";
+  const float full = hurt->healthbar->transform()->localScale().x;
+  hurt->Damage(25.f);
+  engine_->Step();
+  EXPECT_TRUE(hurt->health->activeSelf());
+  EXPECT_FALSE(whole->health->activeSelf());
+  EXPECT_NEAR(hurt->healthbar->transform()->localScale().x, full * 0.75f, 1e-3f);
+  // The bar's face (its -Z side) looks at the camera.
+  const glm::vec3 toCamera = Camera::main()->transform()->position() - hurt->health->transform()->position();
+  EXPECT_LT(glm::dot(hurt->health->transform()->forward(), toCamera), 0.f);
 }
 
 }  // namespace

@@ -108,7 +108,11 @@ void ConnectionMenu::OnStop() {
 void ConnectionMenu::Update() {
   NetManager* m = Manager();
   NetSession* running = m ? m->session() : nullptr;
-  if (running) message_.clear();  // what went wrong before is over
+  if (running) {
+    message_.clear();  // what went wrong before is over
+    if (address_) address_->text = m->networkAddress;  // what the session runs on, however it was started
+    if (port_) port_->text = std::to_string(m->networkPort);
+  }
   if (host_) host_->interactable = m && !running;
   if (join_) join_->interactable = m && !running;
   if (stop_) stop_->interactable = running != nullptr;

@@ -53,6 +53,7 @@ bool NetManager::StartHost(int port) {
     Debug::LogError("Net: " + lastError_);
     return false;
   }
+  networkPort = session_->port();
   return true;
 }
 
@@ -64,6 +65,8 @@ bool NetManager::StartClient(const std::string& address, int port) {
     Debug::LogError("Net: " + lastError_);
     return false;
   }
+  networkAddress = address;
+  networkPort = port;
   return true;
 }
 

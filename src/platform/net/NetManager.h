@@ -23,7 +23,7 @@ class NetManager : public Component {
   float sendInterval = 0.1f;                    ///< seconds between synchronized-field updates
   bool logFailedJoins = true;                   ///< log a join that got no answer or was refused (the runner tells it itself)
 
-  /// Hosts on `port`. False, with lastError(), when the port cannot be opened.
+  /// Hosts on `port` (0: any free one; networkPort then holds it). False, with lastError(), when it cannot be opened.
   bool StartHost(int port);
   /// Connects to `address`:`port`; isClientActive() once the server has welcomed it.
   bool StartClient(const std::string& address, int port);

@@ -164,6 +164,8 @@ class NetSession {
   bool ReadArgs(NetReader& r, const std::vector<NetType>& params, std::vector<NetArg>& out);
   void WriteArgs(NetWriter& w, const std::vector<NetArg>& args) const;
   void Bad(Connection* c, const std::string& why, double now);
+  /// Logs about a peer at most once a second; the lines held back are counted on the next one.
+  void LogLimited(Connection& c, std::string line);
   void RunLocalQueue();
   void ServiceHost(double now);
   // sending

@@ -134,7 +134,7 @@ bool NetSession::HandleCall(Connection* from, NetMsg kind, NetReader& r, std::st
   if (!ReadArgs(r, m.params, args) || !r.ExpectEnd()) return why = r.error(), false;
   if (kind == NetMsg::Command && from && id->ownerSlot() != from->slot) {
     stats_.refused++;
-    Debug::Log("Net: refused " + m.name + " from " + from->Name() + ": it does not own object " + std::to_string(netId));
+    LogLimited(*from, "Net: refused " + m.name + " from " + from->Name() + ": it does not own object " + std::to_string(netId));
     onCommandRefused.Invoke(from->slot, m.name);
     return true;
   }
@@ -171,19 +171,22 @@ void NetSession::Bad(Connection* c, const std::string& why, double now) {
     Debug::LogError("Net: dropped a local message: " + why);
     return;
   }
-  if (now - c->lastLog >= 1.0) {
-    std::string line = exact ? why : "Net: dropped a message from " + c->Name() + ": " + why;
-    if (c->unlogged) line += " (" + std::to_string(c->unlogged) + " more since the last line)";
-    Debug::Log(line);
-    c->lastLog = now;
-    c->unlogged = 0;
-  } else {
-    c->unlogged++;
-  }
+  LogLimited(*c, exact ? why : "Net: dropped a message from " + c->Name() + ": " + why);
   if (isServer() && ++c->bad >= config_.badLimit) {
     Debug::Log("Net: " + c->Name() + " sent " + std::to_string(c->bad) + " bad messages; disconnected");
     Disconnect(*c, NetReason::BadMessages);
   }
+}
+
+void NetSession::LogLimited(Connection& c, std::string line) {
+  if (now_ - c.lastLog < 1.0) {
+    c.unlogged++;
+    return;
+  }
+  if (c.unlogged) line += " (" + std::to_string(c.unlogged) + " more since the last line)";
+  Debug::Log(line);
+  c.lastLog = now_;
+  c.unlogged = 0;
 }
 
 bool NetSession::HandleSpawn(NetReader& r, std::string& why) {

@@ -12,13 +12,18 @@ namespace {
 
 class NetLimits : public NetPair {
  protected:
-  /// A raw client that has said hello and got its player (net id 2: the host's is 1).
-  RawEnet Greeted() {
+  /// A raw client connected at the ENet level, not yet introduced.
+  RawEnet Connected() {
     RawEnet raw = RawEnet::Client(port);
     PumpUntil([&] {
       raw.Service();
       return raw.connected();
     });
+    return raw;
+  }
+  /// A raw client that has said hello and got its player (net id 2: the host's is 1).
+  RawEnet Greeted() {
+    RawEnet raw = Connected();
     raw.Send(RawEnet::Hello());
     PumpUntil([&] {
       raw.Service();
@@ -52,11 +57,8 @@ TEST_F(NetLimits, OneConnectionMoreThanTheMaximumIsRefusedAsFull) {
 
 TEST_F(NetLimits, AClientOfAnotherVersionIsRefused) {
   Host();
-  RawEnet raw = RawEnet::Client(port);
-  ASSERT_TRUE(PumpUntil([&] {
-    raw.Service();
-    return raw.connected();
-  }));
+  RawEnet raw = Connected();
+  ASSERT_TRUE(raw.connected());
   raw.Send(RawEnet::Hello(kNetProtocolVersion + 1));
   ASSERT_TRUE(PumpUntil([&] {
     raw.Service();
@@ -123,11 +125,8 @@ TEST_F(NetLimits, AMessageThatDoesNotDecodeExactlyIsDroppedAndLoggedAndRunsNothi
 
 TEST_F(NetLimits, MessagesBeforeTheHandshakeAreDropped) {
   Host();
-  RawEnet raw = RawEnet::Client(port);
-  ASSERT_TRUE(PumpUntil([&] {
-    raw.Service();
-    return raw.connected();
-  }));
+  RawEnet raw = Connected();
+  ASSERT_TRUE(raw.connected());
   LogCapture log;
   raw.Send(Hello(1, {0, 0, 0}, 1));
   Settle(raw);

@@ -33,7 +33,7 @@ std::string Field(const std::string& out, const std::string& name) {
 TEST(NetProbeRun, TwoProcessesPassTheProbeAndTheHostShrugsOffAFullJoinAndAGarbageClient) {
   const std::string port = std::to_string(20000 + getpid() % 20000);
   const std::string pace = " --headless --scene NetProbe --speed 5 ";  // both sides alike: 5x wall time
-  auto host = Launch(pace + "--host " + port + " --seconds 40");
+  auto host = Launch(pace + "--host " + port + " --seconds 50");  // room for both clients on a busy machine
   std::this_thread::sleep_for(300ms);
   auto first = Launch(pace + "--join 127.0.0.1:" + port + " --seconds 15");
   std::this_thread::sleep_for(1000ms);

@@ -89,6 +89,30 @@ TEST_F(NetPair, ASpawnReachesTheClientBeforeACallNamingItAndADestroyBeforeTheNex
   EXPECT_FALSE(onClient->named[0]) << "the copy went with the server's object";
 }
 
+TEST_F(NetPair, AClientMayDropItsOwnCopyAndLaterMessagesForItGoQuietly) {
+  Host();
+  NetManager* client = Join();
+  ASSERT_TRUE(PumpUntil([&] { return client->session()->playerCount() == 2; }));
+  NetSession* hs = host->session();
+  auto* onHost = Comp<NetTestPlayer>(PlayerOf(hs, 0));
+  GameObject* unit = hs->Instantiate("T/Unit", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(hs->Spawn(unit));
+  const uint32_t netId = unit->GetComponent<NetIdentity>()->netId();
+  ASSERT_TRUE(PumpUntil([&] { return client->session()->Find(netId) != nullptr; }));
+  Object::Destroy(client->session()->Find(netId)->gameObject());
+  Step();
+  LogCapture log;
+  unit->GetComponent<NetTestUnit>()->clickedPosition.Set({4, 4, 4});
+  onHost->CallRpc("RpcName", unit);
+  auto* onClient = Comp<NetTestPlayer>(PlayerOf(client->session(), 0));
+  ASSERT_TRUE(PumpUntil([&] { return onClient->namedCalls == 1; }));
+  EXPECT_EQ(onClient->named[0].get(), nullptr);
+  Step(10);
+  EXPECT_EQ(client->session()->stats().dropped, 0u);
+  EXPECT_FALSE(log.Contains("dropped"));
+  EXPECT_TRUE(unit->IsAlive()) << "the server's object is untouched";
+}
+
 TEST_F(NetPair, SynchronizedFieldsFollowTheServerAndALateJoinerStartsFromTheCurrentState) {
   Host(/*maxConnections=*/2);
   NetSession* hs = host->session();
