@@ -55,7 +55,7 @@ void CharacterManager::Start() {
   characterBuildSliders.clear();
   characterButtonStatsList.clear();
   _characterBuildAction = &CharacterManager::ActionNoBuild;
-  Cursor::SetCursor(cursorTexture, glm::vec2(0.f));
+  Cursor::SetCursor(cursorTexture);
   characterList = GameObject::Find("Character buttons");
   addedGoldText = GameObject::Find("added gold text");
   goldWarning = GameObject::Find("gold warning");
@@ -164,11 +164,11 @@ void CharacterManager::selectCharacters() {
   Image* image = selectButton ? selectButton->GetComponent<Image>() : nullptr;
   if (selectionMode) {
     if (image) image->color = Color(1.f, 0.f, 0.f, 1.f);
-    Cursor::SetCursor(cursorTexture1, glm::vec2(0.f));
+    Cursor::SetCursor(cursorTexture1);
     return;
   }
   if (image) image->color = Color(1.f);
-  Cursor::SetCursor(cursorTexture, glm::vec2(0.f));
+  Cursor::SetCursor(cursorTexture);
   for (const Handle<GameObject>& k : knights)
     if (GameObject* go = k.get())
       if (Character* c = go->GetComponent<Character>()) c->selected = false;

@@ -5,24 +5,25 @@ namespace tv {
 namespace {
 struct State {
   std::string image;
-  glm::vec2 hotspot{0.f};
-  int changes = 0;
+  glm::ivec2 hotspot{0};
+  uint32_t version = 0;
 };
-State& state() {
+State& S() {
   static State s;
   return s;
 }
 }  // namespace
 
-void Cursor::SetCursor(std::string image, glm::vec2 hotspot) {
-  State& s = state();
+void Cursor::SetCursor(std::string image, glm::ivec2 hotspot) {
+  State& s = S();
+  if (s.image == image && s.hotspot == hotspot) return;
   s.image = std::move(image);
   s.hotspot = hotspot;
-  ++s.changes;
+  ++s.version;
 }
 
-const std::string& Cursor::image() { return state().image; }
-glm::vec2 Cursor::hotspot() { return state().hotspot; }
-int Cursor::changes() { return state().changes; }
+const std::string& Cursor::image() { return S().image; }
+glm::ivec2 Cursor::hotspot() { return S().hotspot; }
+uint32_t Cursor::version() { return S().version; }
 
 }  // namespace tv
