@@ -1,7 +1,7 @@
 // The server's decisions for a unit: its movement mode by enemy distance, castle reach and move order; move
 // orders that end only once the unit has stopped; castle pieces not named by a number; units without a side.
 #include "multiplayer/TwoPlayerFixture.h"
-#include "multiplayer/seams/Castle.h"
+#include "model/Castle.h"
 #include "platform/nav/NavMeshAgent.h"
 
 namespace tv::test {

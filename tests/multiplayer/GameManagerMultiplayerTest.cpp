@@ -1,6 +1,6 @@
 // The end of a two-player battle: the result each device shows, once; the bars; an opponent who leaves.
 #include "multiplayer/TwoPlayerFixture.h"
-#include "multiplayer/seams/Castle.h"
+#include "model/Castle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
