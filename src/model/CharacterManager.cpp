@@ -16,7 +16,7 @@
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
 #include "units/seams/PlayerCastleVisuals.h"
-#include "units/seams/TutorialController.h"
+#include "ui/TutorialController.h"
 
 namespace tv {
 
