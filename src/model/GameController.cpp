@@ -15,7 +15,7 @@
 #include "model/seams/AnalyticsIntegration.h"
 #include "model/seams/InterstitialIntegration.h"
 #include "model/seams/NotificationIntegration.h"
-#include "model/seams/ObstacleGeneratorRoot.h"
+#include "ui/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
