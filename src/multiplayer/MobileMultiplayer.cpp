@@ -4,7 +4,7 @@
 #include "multiplayer/GameManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
 #include "model/Settings.h"
-#include "ui/seams/CamController.h"
+#include "ui/CamController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
