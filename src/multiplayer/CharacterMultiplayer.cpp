@@ -5,7 +5,7 @@
 
 #include "multiplayer/CharacterManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
-#include "multiplayer/seams/Castle.h"
+#include "model/Castle.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

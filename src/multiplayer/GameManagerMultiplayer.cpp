@@ -3,7 +3,7 @@
 #include "multiplayer/CharacterManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
 #include "multiplayer/TwoPlayerRunReport.h"
-#include "multiplayer/seams/Castle.h"
+#include "model/Castle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"

@@ -4,7 +4,7 @@
 #include "multiplayer/GameManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
 #include "multiplayer/seams/CamController.h"
-#include "multiplayer/seams/Settings.h"
+#include "model/seams/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
