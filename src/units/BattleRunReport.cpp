@@ -19,6 +19,7 @@ namespace tv {
 namespace {
 std::optional<BattleRunReport::Snapshot> decided;
 BattleRunReport::Result pending = BattleRunReport::Result::None;
+BattleRunReport::Battle lastBattle = BattleRunReport::Battle::None;
 
 struct Fnv {
   uint64_t h = 1469598103934665603ull;
@@ -65,6 +66,17 @@ void BattleRunReport::Watch(const Component* scene) {
     if (pending == Result::None) pending = Result::Defeat;
   });
 }
+
+void BattleRunReport::StartBattle(Battle kind) {
+  lastBattle = kind;
+  if (kind == Battle::Castle) Reset();
+}
+
+void BattleRunReport::Decide(Result result) {
+  if (pending == Result::None) pending = result;
+}
+
+BattleRunReport::Battle BattleRunReport::LastBattle() { return lastBattle; }
 
 void BattleRunReport::AtFrameEnd() {
   if (pending == Result::None || decided) return;
@@ -132,6 +144,14 @@ TV_RUN_REPORT(80, "sounds", [] { return std::to_string(BattleRunReport::Current(
 TV_RUN_REPORT(90, "half", [] {
   const BattleRunReport::Snapshot s = BattleRunReport::Current();
   return std::to_string(s.half) + "/" + std::to_string(s.player);
+});
+TV_RUN_REPORT(92, "battle", [] {
+  switch (BattleRunReport::LastBattle()) {
+    case BattleRunReport::Battle::Formation: return std::string("formation");
+    case BattleRunReport::Battle::Castle: return std::string("castle");
+    case BattleRunReport::Battle::None: break;
+  }
+  return std::string("none");
 });
 TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 TV_RUN_REPORT(92, "balls", [] { return std::to_string(BattleRunReport::Current().balls); });

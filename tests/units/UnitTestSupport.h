@@ -12,7 +12,7 @@
 #include "units/Character.h"
 #include "units/CombatStats.h"
 #include "units/FPSPlayer.h"
-#include "units/seams/EnemySpawner.h"
+#include "model/EnemySpawner.h"
 #include "units/seams/HUDFPS.h"
 
 namespace tv::test {

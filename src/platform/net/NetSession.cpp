@@ -181,7 +181,8 @@ void NetSession::Receive(double now) {
 void NetSession::ServiceHost(double now) {
   ENetEvent ev;
   while (host_ && enet_host_service(host_, &ev, 0) > 0) {
-    Connection* c = ev.peer && ev.peer->data ? connections_[reinterpret_cast<uintptr_t>(ev.peer->data) - 1].get() : nullptr;
+    const uintptr_t slot = ev.peer ? reinterpret_cast<uintptr_t>(ev.peer->data) : 0;  // index + 1; 0: not ours
+    Connection* c = slot && slot <= connections_.size() ? connections_[slot - 1].get() : nullptr;
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT:
         if (isServer()) {
