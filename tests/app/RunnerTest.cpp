@@ -169,6 +169,22 @@ TEST(CastleRunner, ASurrenderedCastleBattleIsLostAndBackOnTheMapWithinFiveSecond
   EXPECT_EQ(text.find("0_3COMPLETE"), std::string::npos) << text;
 }
 
+TEST(CastleRunner, ACastleBattleLeftAloneKeepsTheStartGoldUntilTheFirstTrickle) {
+  tv::test::TempAssets dir;
+  dir.Write("handover.json", R"({"actions": [{"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3,
+    "background": 3, "playerCastle": 1, "enemyCastle": 3, "unitTypes": 4}}]})");
+  const auto goldAt = [&](const char* seconds) {
+    const Result r = RunTorvaline(std::string("--headless --scene Game --seed 1 --seconds ") + seconds + " --script " +
+                                  (dir.root() / "handover.json").string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    return std::stoi(RunField(r.out, "gold"));
+  };
+  const int start = goldAt("0.4"), before = goldAt("30.3"), after = goldAt("31.3");
+  EXPECT_EQ(before, start) << "the castle battle sets no gold of its own";
+  EXPECT_GE(after - before, 5);
+  EXPECT_LE(after - before, 9);
+}
+
 TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   tv::test::TempAssets dir;
   const std::string prefs = (dir.root() / "prefs.json").string();

@@ -237,3 +237,32 @@ TEST_F(CastleBattleTest, TheStartPanelFadesOutAndTheGamePanelComesUp) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(CastleLayout, GameWithALocationIsTheCastleBattleAndNoneOfTheFormationBattle) {
+  struct Case {
+    bool location;
+    std::vector<const char*> present, absent;
+  } cases[] = {
+      {true, {"Manager", "EnemySpawner", "CharacterManager", "MaterialsSettings", "Enemy spawn position", "Minimap"},
+       {"GameController", "FormationButtons", "ArmySpawnOrigin"}},
+      {false, {"GameController", "FormationButtons", "CharacterManager", "MaterialsSettings"},
+       {"Manager", "EnemySpawner", "Minimap"}},
+  };
+  for (const Case& c : cases) {
+    test::ResetBattleModel();
+    PlayerPrefs::UseMemoryOnly();
+    LogCapture quiet;
+    Engine engine;
+    if (c.location) GameModel::LocationInfo = CastleBattle::Location("0_3");
+    ASSERT_TRUE(engine.LoadSceneNow("Game"));
+    for (const char* name : c.present) EXPECT_NE(GameObject::Find(name), nullptr) << name << " location " << c.location;
+    for (const char* name : c.absent) EXPECT_EQ(GameObject::Find(name), nullptr) << name << " location " << c.location;
+    test::ResetBattleModel();
+  }
+}
+
+}  // namespace
+}  // namespace tv

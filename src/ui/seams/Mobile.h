@@ -1,0 +1,11 @@
+#pragma once
+// Stand-in for the touch-deployment helper until the tutorial and touch issue builds it: only the touch gate the
+// free camera reads. An object named "Mobile" in a scene switches the camera to touch control.
+namespace tv {
+
+struct Mobile {
+  /// Touch may move the free camera (the real helper toggles it while deploying).
+  static inline bool camEnabled = false;
+};
+
+}  // namespace tv
