@@ -2,6 +2,7 @@
 // the middle of the fight, and the same ragdolls on the physics library alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,10 +11,13 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
+#include "WarmBattle.h"
 #include "model/GameModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "units/Arrow.h"
 #include "units/BattleScenario.h"
 #include "units/CombatStats.h"
@@ -23,7 +27,6 @@
 namespace tv {
 namespace {
 
-constexpr double kWarmUpSeconds = 10.0;
 constexpr int kRagdolls = 20;
 
 // Every unit ranged: a third fire splash rockets, a third throw grenades, the rest shoot bullets.
@@ -37,18 +40,15 @@ void Ranged(Character& unit, int index) {
 
 void BM_ProjectileBattleFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  LogCapture quiet;
-  GameModel::CharactersCanDie = false;
+  // The reference's brawlers become rocket robots: every unit is ranged.
+  static constexpr test::BattleScenario::PlayerKinds kPlayer = {"Rifleman", "ArmyM4",       "Bot",
+                                                                "ArmyM4",   "ArmyShotgunB", "Rifleman"};
+  bench::WarmBattle battle(state, [n](Engine& e) {
+    return test::BattleScenario::Build(e, n, {}, test::BattleScenario::kEnemy, kPlayer, &Ranged);
+  });
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
-    Engine engine;
-    // The reference's brawlers become rocket robots: every unit is ranged.
-    static constexpr test::BattleScenario::PlayerKinds kPlayer = {"Rifleman",     "ArmyM4", "Bot",
-                                                                  "ArmyM4",       "ArmyShotgunB", "Rifleman"};
-    if (!test::BattleScenario::Build(engine, n, {}, test::BattleScenario::kEnemy, kPlayer, &Ranged)) {
-      state.SkipWithError("the Game scene or a unit template is missing");
-      return;
-    }
-    engine.RunSeconds(kWarmUpSeconds);
     const int blastsBefore = CombatStats::blasts;
     double inFlight = 0;
     int samples = 0;
@@ -65,31 +65,30 @@ void BM_ProjectileBattleFrame(benchmark::State& state) {
     state.counters["projectiles"] = samples ? inFlight / samples : 0.0;
     state.counters["blasts"] = (CombatStats::blasts - blastsBefore) / (static_cast<double>(state.iterations()) / 60.0);
   }
-  GameModel::CharactersCanDie = true;
 }
 BENCHMARK(BM_ProjectileBattleFrame)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The reference battle with 20 ragdolls thrown near the camera centre at the start of the measured frames.
 void BM_RagdollBattleFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  LogCapture quiet;
-  GameModel::CharactersCanDie = false;
+  bench::WarmBattle battle(state, n);
+  if (!battle.ready()) return;
+  Engine& engine = battle.engine;
   {
-    Engine engine;
-    if (!test::BattleScenario::Build(engine, n)) {
-      state.SkipWithError("the Game scene or a unit template is missing");
-      return;
-    }
-    engine.RunSeconds(kWarmUpSeconds);
     const Template* body = Resources::LoadTemplate("Game/Ragdoll");
     for (int i = 0; i < kRagdolls; ++i) {
       GameObject* r = Instantiate(body, glm::vec3(-10.f + (i % 10) * 2.2f, 3.f, -2.f + (i / 10) * 3.f),
                                   glm::quat(1.f, 0.f, 0.f, 0.f));
       r->GetComponent<RagdollController>()->AddExplosiveForce();
     }
-    for (auto _ : state) engine.Step();
+    // Contact events of the last fixed step of each frame: the ragdolls' touches with the ground and the units.
+    double contacts = 0;
+    for (auto _ : state) {
+      engine.Step();
+      contacts += static_cast<double>(PhysicsSystem::instance()->world().contactEvents().size());
+    }
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
   }
-  GameModel::CharactersCanDie = true;
 }
 BENCHMARK(BM_RagdollBattleFrame)->Arg(200)->Iterations(300)->Unit(benchmark::kMillisecond);
 
@@ -110,14 +109,17 @@ std::vector<BarePart> RagdollParts() {
     BarePart p;
     p.name = child["name"];
     p.position = {child["position"][0], child["position"][1], child["position"][2]};
+    // Parts are unit primitives scaled to size: the collider's sizes and the joint's anchor scale with them.
+    glm::vec3 scale(1.f);
+    if (child.contains("scale")) scale = {child["scale"][0], child["scale"][1], child["scale"][2]};
     for (const nlohmann::json& c : child["components"]) {
       const std::string type = c["type"];
       if (type == "Rigidbody") p.mass = c["mass"], p.drag = c.value("drag", 0.f), p.angularDrag = c.value("angularDrag", 0.f);
-      if (type == "CapsuleCollider") p.radius = c["radius"], p.height = c["height"];
-      if (type == "SphereCollider") p.radius = c["radius"];
+      if (type == "CapsuleCollider") p.radius = c["radius"].get<float>() * std::max(scale.x, scale.z), p.height = c["height"].get<float>() * scale.y;
+      if (type == "SphereCollider") p.radius = c["radius"].get<float>() * std::max({scale.x, scale.y, scale.z});
       if (type == "CharacterJoint") {
         p.parent = c["connectedBody"];
-        p.anchor = {c["anchor"][0], c["anchor"][1], c["anchor"][2]};
+        p.anchor = glm::vec3(c["anchor"][0], c["anchor"][1], c["anchor"][2]) * scale;
         p.swing = c["swingLimit"], p.twist = c["twistLimit"];
       }
     }

@@ -16,8 +16,12 @@ class WarmBattle {
 
   /// Builds and warms the battle; when the scene or a template is missing, `ready()` is false and the benchmark
   /// is skipped with the reason.
-  WarmBattle(benchmark::State& state, int units) {
-    if (!test::BattleScenario::Build(engine, units)) {
+  WarmBattle(benchmark::State& state, int units)
+      : WarmBattle(state, [units](Engine& e) { return test::BattleScenario::Build(e, units); }) {}
+  /// The same with a battle of its own: `build(engine)` lays it out and says whether it could.
+  template <class Build>
+  WarmBattle(benchmark::State& state, Build&& build) {
+    if (!build(engine)) {
       state.SkipWithError("the Game scene or a unit template is missing");
       return;
     }

@@ -113,8 +113,12 @@ std::optional<Script> ReadScript(std::string_view text, const std::string& path,
       act.kind = ScriptAction::Kind::Key;
       act.key = KeyCodeFromName(a["key"].get<std::string>());
       if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
+    } else if (a.contains("location")) {
+      act.kind = ScriptAction::Kind::Location;
+      std::string why;
+      if (!ReadLocation(a["location"], act.location, why)) return fail(why);
     } else {
-      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\" or \"key\"");
+      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\", \"key\" or \"location\"");
     }
     s.actions.push_back(std::move(act));
   }
@@ -205,6 +209,9 @@ void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
     case ScriptAction::Kind::Key:
       InputFeed::Key(a.key, true);
       releases_.push_back(a);
+      return;
+    case ScriptAction::Kind::Location:
+      HandOverLocation(a.location);
       return;
   }
 }

@@ -11,12 +11,13 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptLocation.h"
 #include "platform/core/Input.h"
 
 namespace tv::app {
 
 struct ScriptAction {
-  enum class Kind { Call, Press, Tap, Drag, Key } kind = Kind::Call;
+  enum class Kind { Call, Press, Tap, Drag, Key, Location } kind = Kind::Call;
   double at = 0;       ///< seconds since the start (unscaled), or
   int frame = -1;      ///< a frame number, when given
   std::string object;  ///< Call: object name or path; Press: object path
@@ -27,6 +28,7 @@ struct ScriptAction {
   double seconds = 0;  ///< Drag: time to move from `point` to `to` (0: one frame)
   double hold = 0;     ///< Drag: time held at `to` before the release
   KeyCode key = KeyCode::None;
+  LocationHandover location;  ///< Location: the campaign map's hand-over
   std::string where;   ///< "/actions/3", for log lines
 };
 

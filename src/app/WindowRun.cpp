@@ -6,6 +6,7 @@
 
 #include "app/FrameDrawer.h"
 #include "app/FramePacer.h"
+#include "app/WindowCursor.h"
 #include "app/RunSetup.h"
 #include "app/Runs.h"
 #include "app/SdlInput.h"
@@ -89,6 +90,7 @@ int RunWindow(const Options& options) {
     };
     using Clock = std::chrono::steady_clock;
     FramePacer pacer(period);
+    WindowCursor cursor;
     const auto started = Clock::now();
     auto last = started;
     bool running = true;
@@ -104,6 +106,7 @@ int RunWindow(const Options& options) {
       double dt = std::chrono::duration<double>(now - last).count();
       last = now;
       engine->Step(dt);
+      cursor.Apply();
       pacer.Wait();
       if (options.frames && Time::frameCount() >= *options.frames) break;
       if (options.seconds && Time::unscaledTime() >= *options.seconds) break;

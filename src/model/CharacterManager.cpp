@@ -2,26 +2,35 @@
 
 #include <algorithm>
 
+#include "campaign/LocationInfo.h"
+#include "model/CharacterBuildSliderProgress.h"
 #include "model/GameModel.h"
 #include "model/GameSounds.h"
 #include "model/Manager.h"
+#include "model/PlayerCastleVisuals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "ui/buttonStats.h"
 #include "units/BaseCharacter.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
-#include "units/seams/PlayerCastleVisuals.h"
-#include "units/seams/TutorialController.h"
+#include "ui/TutorialController.h"
 
 namespace tv {
 
 TV_COMPONENT(CharacterManager, Component) {
   t.Field("newUnitEffect", &CharacterManager::newUnitEffect);
+  t.Field("cursorTexture", &CharacterManager::cursorTexture);
+  t.Field("cursorTexture1", &CharacterManager::cursorTexture1);
   t.Field("highlightSelectedButton", &CharacterManager::highlightSelectedButton);
   t.Field("buttonHighlight", &CharacterManager::buttonHighlight);
   t.Field("button", &CharacterManager::button);
@@ -44,7 +53,9 @@ void CharacterManager::Start() {
   Instance = this;
   buildQueue.clear();
   characterBuildSliders.clear();
+  characterButtonStatsList.clear();
   _characterBuildAction = &CharacterManager::ActionNoBuild;
+  Cursor::SetCursor(cursorTexture);
   characterList = GameObject::Find("Character buttons");
   addedGoldText = GameObject::Find("added gold text");
   goldWarning = GameObject::Find("gold warning");
@@ -131,6 +142,7 @@ Routine CharacterManager::ShowGoldWarning() {
 
 void CharacterManager::AddGold(int amount, bool showNotification) {
   GameModel::Gold = SaturatingAdd(GameModel::Gold, amount);
+  RedrawGreyState();
   amountAdded = amount;
   if (showNotification) StartCoroutine(ShowAddedGold(amount));
 }
@@ -149,7 +161,14 @@ Routine CharacterManager::ShowAddedGold(int amount) {
 
 void CharacterManager::selectCharacters() {
   selectionMode = !selectionMode;
-  if (selectionMode) return;
+  Image* image = selectButton ? selectButton->GetComponent<Image>() : nullptr;
+  if (selectionMode) {
+    if (image) image->color = Color(1.f, 0.f, 0.f, 1.f);
+    Cursor::SetCursor(cursorTexture1);
+    return;
+  }
+  if (image) image->color = Color(1.f);
+  Cursor::SetCursor(cursorTexture);
   for (const Handle<GameObject>& k : knights)
     if (GameObject* go = k.get())
       if (Character* c = go->GetComponent<Character>()) c->selected = false;
@@ -159,6 +178,7 @@ void CharacterManager::selectCharacters() {
 void CharacterManager::OnUnitSelectInvoke() { UnitSelectAction.Invoke(); }
 
 void CharacterManager::selectUnit(int unit) {
+  if (highlightSelectedButton) HighlightButton(unit);
   selectedUnit = unit;
   AddCharacterToBuildQueue(unit);
   UnitSelectAction.Invoke();
@@ -180,6 +200,8 @@ void CharacterManager::AddCharacterToBuildQueue(int characterIndex) {
   GameModel::Gold = SaturatingSub(GameModel::Gold, paid->troopCosts);
   buildQueue.push_back(characterIndex);
   if (_characterBuildAction == &CharacterManager::ActionNoBuild) StartNextBuild();
+  RedrawQueueMarkers();
+  RedrawGreyState();
 }
 
 void CharacterManager::StartNextBuild() {
@@ -190,6 +212,7 @@ void CharacterManager::StartNextBuild() {
     if (GameObject* go = bar.get()) go->SetActive(false);
   if (_currentCharacterBuildIndex < static_cast<int>(characterBuildSliders.size()))
     if (GameObject* go = characterBuildSliders[_currentCharacterBuildIndex].get()) go->SetActive(true);
+  RedrawQueueMarkers();
 }
 
 void CharacterManager::ActionBuildCharacter() {
@@ -202,6 +225,8 @@ void CharacterManager::ActionBuildCharacter() {
     _characterBuildAction = &CharacterManager::ActionNoBuild;
   else
     StartNextBuild();
+  RedrawQueueMarkers();
+  RedrawGreyState();
 }
 
 float CharacterManager::CurrentBuildProgress() const {
@@ -243,9 +268,86 @@ void CharacterManager::SpawnCharacter() {
   if (!unit) return;
   if (GameObject* parent = characterParent.get()) unit->transform()->SetParent(parent->transform());
   unit->transform()->SetLocalScale(unit->transform()->localScale() * (selectedUnit == 9 ? 1.7f : 2.f));
+  // Like the builder's, a trained miner delivers at its own gate; without one it would turn soldier after one load.
+  if (Character* infantry = unit->GetComponent<Character>(); infantry && gate != transform())
+    infantry->SetResourceGatePosition(gate);
   if (_currentCharacterBuildIndex < static_cast<int>(characterBuildSliders.size()))
     if (GameObject* go = characterBuildSliders[_currentCharacterBuildIndex].get()) go->SetActive(false);
   GameModel::AddPlayerTroop(unit->transform());
+}
+
+int CharacterManager::CastleButtonCount() const {
+  if (!GameModel::LocationInfo) return 0;
+  return std::clamp(GameModel::LocationInfo->PlayerAvailableUnitTypes(), 0, static_cast<int>(troops.size()));
+}
+
+void CharacterManager::addCharacterButtons() {
+  if (!button) {
+    Debug::LogWarning("CharacterManager: no castle button template; the castle battle has no unit buttons");
+    return;
+  }
+  Transform* list = characterList ? characterList->transform() : nullptr;
+  const int count = CastleButtonCount();
+  for (int i = 0; i < count; ++i) {
+    Troop& troop = troops[i];
+    GameObject* b = Instantiate(button);
+    if (!b) continue;
+    if (list) b->transform()->SetParent(list, false);  // the parent's layout places it
+    if (Outline* outline = b->GetComponent<Outline>()) {
+      outline->effectColor = buttonHighlight;
+      outline->SetEnabled(i == 0 && highlightSelectedButton);
+    }
+    if (Image* image = b->GetComponent<Image>(); image && !troop.buttonImage.empty()) image->sprite = troop.buttonImage;
+    b->SetName(std::to_string(i));
+    if (Button* press = b->GetComponent<Button>()) {
+      Handle<GameObject> self = b;
+      press->onClick.AddListener(
+          [this, self] {
+            if (GameObject* go = self.get()) selectUnit(std::stoi(go->name()));
+          },
+          this);
+    }
+    CharacterBuildSliderProgress* bar = b->GetComponentInChildren<CharacterBuildSliderProgress>(true);
+    characterBuildSliders.push_back(bar ? bar->gameObject() : nullptr);
+    buttonStats* stats = b->GetComponentInChildren<buttonStats>(true);
+    characterButtonStatsList.push_back(stats);
+    if (stats)
+      if (GameObject* marker = stats->BuildQueueVisuals.get()) marker->SetActive(false);
+    if (bar) bar->gameObject()->SetActive(false);
+    // The price as stored: the castle buttons do not scale it.
+    if (Text* price = b->GetComponentInChildren<Text>(true)) price->text = std::to_string(troop.troopCosts);
+    troop.button = b;
+  }
+  RedrawGreyState();
+}
+
+void CharacterManager::HighlightButton(int index) {
+  const int count = CastleButtonCount();
+  for (int i = 0; i < count; ++i)
+    if (GameObject* b = troops[i].button.get())
+      if (Outline* outline = b->GetComponent<Outline>()) outline->SetEnabled(i == index);
+}
+
+void CharacterManager::RedrawQueueMarkers() {
+  const int count = std::min(CastleButtonCount(), static_cast<int>(characterButtonStatsList.size()));
+  for (int i = 0; i < count; ++i) {
+    buttonStats* stats = characterButtonStatsList[i].get();
+    if (!stats) continue;
+    const auto queued = std::count(buildQueue.begin(), buildQueue.end(), i);
+    if (GameObject* marker = stats->BuildQueueVisuals.get()) marker->SetActive(queued > 0);
+    if (Text* text = stats->BuildQueueText.get(); text && queued > 0) text->text = std::to_string(queued);
+  }
+}
+
+void CharacterManager::RedrawGreyState() {
+  const int count = CastleButtonCount();
+  for (int i = 0; i < count; ++i) {
+    GameObject* b = troops[i].button.get();
+    Image* image = b ? b->GetComponent<Image>() : nullptr;
+    if (!image) continue;
+    const bool queued = std::find(buildQueue.begin(), buildQueue.end(), i) != buildQueue.end();
+    image->color = GameModel::Gold >= troops[i].troopCosts || queued ? Color(1.f) : Grey;
+  }
 }
 
 }  // namespace tv

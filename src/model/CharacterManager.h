@@ -12,6 +12,8 @@
 
 namespace tv {
 
+class buttonStats;
+
 class CharacterManager : public Component {
  public:
   /// Raised when the selection may have changed (the unit buttons redraw on it).
@@ -29,6 +31,9 @@ class CharacterManager : public Component {
   // ---- scene settings --------------------------------------------------------------------------------------------
   /// Cloned, with no rotation, where a new unit is put.
   Prefab newUnitEffect;
+  /// Pointer images outside and inside the unit-selection mode (asset paths; hot spot at the top-left corner).
+  std::string cursorTexture;
+  std::string cursorTexture1;
   /// The castle buttons mark the selected one with an outline of this colour.
   bool highlightSelectedButton = false;
   Color buttonHighlight{1.f, 1.f, 0.f, 1.f};
@@ -44,6 +49,8 @@ class CharacterManager : public Component {
   std::vector<int> buildQueue;
   /// One progress bar per castle button, in button order.
   std::vector<Handle<GameObject>> characterBuildSliders;
+  /// One queue marker and count per castle button, in button order.
+  std::vector<Handle<buttonStats>> characterButtonStatsList;
   Handle<GameObject> goldWarning;
   Handle<GameObject> addedGoldText;
   Handle<GameObject> characterList;
@@ -80,6 +87,17 @@ class CharacterManager : public Component {
   float CurrentBuildProgress() const;
   /// Brings out the trained unit `selectedUnit` at the castle gate (nothing once the castle battle is lost).
   void SpawnCharacter();
+  /// Makes the castle battle's buttons, one per unit kind the location offers (the first N of the troop list).
+  void addCharacterButtons();
+  /// Each castle button's queue marker shows while its kind is queued, with the number queued.
+  void RedrawQueueMarkers();
+  /// Each castle button is white while its kind is affordable or queued, grey otherwise.
+  void RedrawGreyState();
+  /// How many castle buttons there are: the location's unit kinds, at most the troop list (0 without a location).
+  int CastleButtonCount() const;
+
+  /// Colour of a castle button the player cannot afford.
+  static inline const Color Grey{0.7f, 0.7f, 0.7f, 1.f};
 
   // ---- build steps -----------------------------------------------------------------------------------------------
   void ActionNoBuild() {}
@@ -105,6 +123,8 @@ class CharacterManager : public Component {
   void StartNextBuild();
   const Troop* TroopAt(int index, const char* where) const;
   Transform* GatePosition() const;
+  /// Switches the outline of every castle button off, then that of `index` on.
+  void HighlightButton(int index);
   /// The trained unit's ready sound, by unit index.
   static void PlayReadySound(int unitIndex);
 

@@ -15,7 +15,7 @@
 #include "model/seams/AnalyticsIntegration.h"
 #include "model/seams/InterstitialIntegration.h"
 #include "model/seams/NotificationIntegration.h"
-#include "model/seams/ObstacleGeneratorRoot.h"
+#include "ui/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
@@ -33,6 +33,7 @@
 #include "ui/Inertia.h"
 #include "ui/MoveCamera.h"
 #include "ui/PinchZoom.h"
+#include "units/BattleRunReport.h"
 
 namespace tv {
 
@@ -71,6 +72,7 @@ int PickAllyArmy(int level) {
 // ---- start and frame ---------------------------------------------------------------------------------------------
 
 void GameController::Start() {
+  BattleRunReport::StartBattle(BattleRunReport::Battle::Formation);
   UnitsRegistry::Reinit();
   GameModel::IsInFPSMode = false;
   if (!GameModel::EasyModeSet()) {

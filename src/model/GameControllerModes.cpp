@@ -4,7 +4,7 @@
 #include "model/GameController.h"
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
-#include "model/seams/ObstacleGeneratorRoot.h"
+#include "ui/ObstacleGeneratorRoot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
+#include "units/EnergyBall.h"
+#include "units/ExplodeNearEnemy.h"
 #include "units/TankUnit.h"
 
 namespace tv {
@@ -19,6 +21,7 @@ std::optional<BattleRunReport::Snapshot> decided;  // the last battle decided in
 BattleRunReport::Result pending = BattleRunReport::Result::None;
 bool watchedDecided = false;  // the battle being watched now has been decided
 int battles = 0;              // battles decided in this run
+BattleRunReport::Battle lastBattle = BattleRunReport::Battle::None;
 
 struct Fnv {
   uint64_t h = 1469598103934665603ull;
@@ -68,6 +71,17 @@ void BattleRunReport::Watch(const Component* scene) {
   });
 }
 
+void BattleRunReport::StartBattle(Battle kind) {
+  lastBattle = kind;
+  if (kind == Battle::Castle) Reset();
+}
+
+void BattleRunReport::Decide(Result result) {
+  if (pending == Result::None) pending = result;
+}
+
+BattleRunReport::Battle BattleRunReport::LastBattle() { return lastBattle; }
+
 void BattleRunReport::AtFrameEnd() {
   if (pending == Result::None || watchedDecided) return;
   watchedDecided = true;
@@ -91,6 +105,8 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   s.sounds = GameController::SoundsAtBattleStart < 0 ? 0 : AudioSource::clipsStarted - GameController::SoundsAtBattleStart;
   s.half = PlayerHalf().onOwnHalf;
   s.wrecks = TankUnitShared::WrecksLeft();
+  s.balls = EnergyBall::made;
+  s.bombs = ExplodeNearEnemy::goneOff;
   return s;
 }
 
@@ -100,8 +116,7 @@ void BattleRunReport::Reset() {
   decided.reset();
   GameController::SoundsAtBattleStart = -1;
   pending = Result::None;
-  watchedDecided = false;
-  battles = 0;
+  watchedDecided = false;  // the run's count of battles stays
 }
 
 BattleRunReport::Half BattleRunReport::PlayerHalf() {
@@ -137,7 +152,17 @@ TV_RUN_REPORT(90, "half", [] {
   const BattleRunReport::Snapshot s = BattleRunReport::Current();
   return std::to_string(s.half) + "/" + std::to_string(s.player);
 });
-TV_RUN_REPORT(92, "battles", [] { return std::to_string(battles); });
+TV_RUN_REPORT(92, "battle", [] {
+  switch (BattleRunReport::LastBattle()) {
+    case BattleRunReport::Battle::Formation: return std::string("formation");
+    case BattleRunReport::Battle::Castle: return std::string("castle");
+    case BattleRunReport::Battle::None: break;
+  }
+  return std::string("none");
+});
+TV_RUN_REPORT(94, "battles", [] { return std::to_string(battles); });
 TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
+TV_RUN_REPORT(92, "balls", [] { return std::to_string(BattleRunReport::Current().balls); });
+TV_RUN_REPORT(93, "bombs", [] { return std::to_string(BattleRunReport::Current().bombs); });
 
 }  // namespace tv

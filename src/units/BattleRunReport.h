@@ -1,7 +1,7 @@
 #pragma once
-// The formation battle's part of the headless runner's final line: the outcome, the live troops of each side and a
-// hash of the end state. The state is taken at the end of the frame in which the battle was decided (the scene is
-// reloaded a few seconds later), or at the end of the run when no side won.
+// The battles' part of the headless runner's final line: which battle ran last, the outcome, the live troops of each
+// side and a hash of the end state. The state is taken at the end of the frame in which the battle was decided (the
+// scene is reloaded a few seconds later), or at the end of the run when no side won.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@ class Component;
 
 struct BattleRunReport {
   enum class Result { None, Victory, Defeat };
+  enum class Battle { None, Formation, Castle };
   struct Snapshot {
     Result result = Result::None;
     int player = 0;       ///< live entries of PlayerTroops
@@ -20,10 +21,18 @@ struct BattleRunReport {
     long sounds = 0;      ///< sound clips started since the battle button (0 before it)
     int half = 0;         ///< live player troops on the player's half of the field
     int wrecks = 0;       ///< tank wrecks standing on the field
+    long balls = 0;       ///< energy balls fired in the run
+    long bombs = 0;       ///< walking bombs gone off in the run
   };
 
   /// Listens for the outcome events while `scene` lives (the placement manager, when it starts): a new battle.
   static void Watch(const Component* scene);
+  /// A battle of `kind` starts. A castle battle forgets the outcome of any battle before it.
+  static void StartBattle(Battle kind);
+  /// The castle battle was decided in this frame (it raises no outcome events).
+  static void Decide(Result result);
+  /// The kind of the last battle started.
+  static Battle LastBattle();
   /// Takes the snapshot and logs "Battle over: ..." when the watched battle was decided during this frame (the
   /// placement manager's LateUpdate); every battle of a run is counted.
   static void AtFrameEnd();

@@ -6,15 +6,15 @@
 #include <glm/geometric.hpp>
 
 #include "model/CharacterManager.h"
+#include "model/EnemySpawner.h"
 #include "model/GameModel.h"
+#include "model/GoldResource.h"
 #include "model/SoundsGroup.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "units/Character.h"
 #include "units/ResourceBucketVisuals.h"
 #include "units/UnitNav.h"
-#include "units/seams/EnemySpawner.h"
-#include "units/seams/GoldResource.h"
 
 namespace tv {
 

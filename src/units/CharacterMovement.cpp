@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
+#include "units/CrouchCover.h"
 #include "units/UnitNav.h"
 
 namespace tv {
@@ -64,8 +65,8 @@ void Character::ActionRunningToOpponent() {
   }
   findCurrentOpponent();
   findCurrentCover();
-  if (_distCover < _distOpponent && _campCooldown < 0.f && !GameModel::CrouchCoverList.empty() &&
-      _distOpponent < CoverSearchDistance) {
+  // A live cover point only: the list may hold points of an earlier scene (the castle battle keeps the lists).
+  if (_currentCrouchCover && _distCover < _distOpponent && _campCooldown < 0.f && _distOpponent < CoverSearchDistance) {
     StartActionRunningToCover();
     return;
   }

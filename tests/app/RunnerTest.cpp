@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ class Runner : public ::testing::Test {
     assets.Write("scenes/Broken.json", R"({"objects": [)");
     assets.Write("good.json", R"({"prefs": {"LEVEL": 21}, "actions": [{"at": 0.5, "tap": [10, 10]}, {"frame": 3, "key": "escape"}]})");
     assets.Write("bad.json", R"({"actions": [{"at": 1, "call": "Thing"}]})");
+    assets.Write("bad-location.json", R"({"actions": [{"at": 1, "location": {"id": "0_3", "background": -2}}]})");
+    assets.Write("bad-location-key.json", R"({"actions": [{"at": 1, "location": {"castle": 1}}]})");
   }
   std::string Flags(const std::string& extra) const { return "--headless --assets " + assets.root().string() + " " + extra; }
   static std::string Script(const std::string& name) { return "--script " + (kFixtures / "scripts" / (name + ".json")).string(); }
@@ -63,6 +66,9 @@ TEST_F(Runner, BadInputIsAOneLineErrorWithExitCodeTwoAndNoPrefsWritten) {
       {"--scene Broken", "scenes/Broken.json: malformed JSON"},
       {"--script " + (assets.root() / "bad.json").string(), "bad.json: /actions/0: \"call\" needs an object name and a \"method\""},
       {"--script /no/such/file.json", "cannot open the script"},
+      {"--script " + (assets.root() / "bad-location.json").string(),
+       "bad-location.json: /actions/0: /location/background: expected a whole number from 0 to 1000"},
+      {"--script " + (assets.root() / "bad-location-key.json").string(), "/actions/0: /location/castle: unknown key"},
       {"--scene ''", "--scene needs a scene name"},
       {"--screenshot /no/such/folder/shot.png", "--screenshot: no folder '/no/such/folder'"},
       {"--screenshot " + assets.root().string(), "is a folder"},
@@ -138,6 +144,61 @@ class BattleRunner : public ::testing::Test {
   }
   tv::test::TempAssets dir;
 };
+
+TEST(CastleRunner, ASurrenderedCastleBattleIsLostAndBackOnTheMapWithinFiveSeconds) {
+  tv::test::TempAssets dir;
+  dir.Write("surrender.json", R"({"actions": [
+    {"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3, "background": 3, "playerCastle": 1, "enemyCastle": 3,
+                             "unitTypes": 4}},
+    {"at": 5.0, "call": "Manager", "method": "surrender"}]})");
+  const std::string prefs = (dir.root() / "prefs.json").string();
+  const Result r = RunTorvaline("--headless --scene Game --seed 1 --seconds 10 --prefs " + prefs + " --script " +
+                                (dir.root() / "surrender.json").string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("GameModel.LocationInfo.BackgroundIndex = 3"), std::string::npos) << r.out;
+  for (const char* path : {"path = Backgrounds/Background3", "path = EnemyCastles/EnemyCastle3",
+                           "path = PlayerCastles/PlayerCastle1", "path = Game/Gold/Gold0"})
+    EXPECT_NE(r.out.find(path), std::string::npos) << path;
+  EXPECT_EQ(RunField(r.out, "result"), "defeat") << r.out;
+  EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
+  EXPECT_EQ(RunField(r.out, "battle"), "castle") << r.out;
+  EXPECT_EQ(RunField(r.out, "castles"), "2100/1960") << r.out;
+  EXPECT_EQ(r.out.find("0_3COMPLETE"), std::string::npos);
+  std::ifstream stored(prefs);
+  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("0_3COMPLETE"), std::string::npos) << text;
+}
+
+TEST(CastleRunner, ACastleBattleLeftAloneKeepsTheStartGoldUntilTheFirstTrickle) {
+  tv::test::TempAssets dir;
+  dir.Write("handover.json", R"({"actions": [{"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3,
+    "background": 3, "playerCastle": 1, "enemyCastle": 3, "unitTypes": 4}}]})");
+  const auto goldAt = [&](const char* seconds) {
+    const Result r = RunTorvaline(std::string("--headless --scene Game --seed 1 --seconds ") + seconds + " --script " +
+                                  (dir.root() / "handover.json").string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    return std::stoi(RunField(r.out, "gold"));
+  };
+  const int start = goldAt("0.4"), before = goldAt("30.3"), after = goldAt("31.3");
+  EXPECT_EQ(before, start) << "the castle battle sets no gold of its own";
+  EXPECT_GE(after - before, 5);
+  EXPECT_LE(after - before, 9);
+}
+
+TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
+  tv::test::TempAssets dir;
+  const std::string prefs = (dir.root() / "prefs.json").string();
+  const char* assets = std::getenv("TORVALINE_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  const Result r = RunTorvaline("--headless --scene Game --seconds 600 --seed 1 --prefs " + prefs + " --script " +
+                                (std::filesystem::path(assets) / "scripts" / "castle_0_3.json").string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(RunField(r.out, "result"), "victory") << r.out;
+  EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
+  std::ifstream stored(prefs);
+  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
+}
 
 TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
   // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.

@@ -6,14 +6,14 @@
 
 #include "../support/TempAssets.h"
 #include "ModelTestSupport.h"
+#include "model/PlayerCastleVisuals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "units/BaseCharacter.h"
-#include "units/seams/PlayerCastleVisuals.h"
-#include "units/seams/TutorialController.h"
+#include "ui/TutorialController.h"
 
 namespace tv {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "units/RagdollController.h"
 #include "units/seams/DestroyAfterTime.h"
-#include "units/seams/GoldResource.h"
+#include "model/GoldResource.h"
 
 namespace tv {
 namespace {

@@ -23,6 +23,7 @@ TEST(Ragdoll, AThrownBodyComesToRestOnTheGroundAndSleeps) {
   GameObject* body = Instantiate(Resources::LoadTemplate("Game/Ragdoll"), glm::vec3(0.f, 3.f, 0.f),
                                  glm::quat(1.f, 0.f, 0.f, 0.f));
   ASSERT_NE(body, nullptr);
+  Handle<GameObject> bodyHandle(body);
   engine.Step();
   RagdollController* ragdoll = body->GetComponent<RagdollController>();
   ASSERT_TRUE(ragdoll->_forceAddPoint);
@@ -33,13 +34,19 @@ TEST(Ragdoll, AThrownBodyComesToRestOnTheGroundAndSleeps) {
   EXPECT_GT(pelvis.z, 1.f);
   engine.RunSeconds(4.5);  // well before its timed removal at 6 s
   int parts = 0, asleep = 0;
-  for (Rigidbody* rb : body->GetComponentsInChildren<Rigidbody>()) {
+  for (const Handle<GameObject>& part : ragdoll->parts()) {
+    ASSERT_TRUE(part);
+    Rigidbody* rb = part->GetComponent<Rigidbody>();
     ++parts;
     asleep += rb->IsSleeping() ? 1 : 0;
     EXPECT_GT(rb->transform()->position().y, 2.9f) << "on the ground, not through it";
   }
   EXPECT_EQ(parts, 11);
   EXPECT_EQ(asleep, parts);
+  Handle<GameObject> limb = ragdoll->parts().front();
+  engine.RunSeconds(1.5);
+  EXPECT_FALSE(bodyHandle);
+  EXPECT_FALSE(limb) << "the limbs go with the body";
   test::ResetUnits();
 }
 

@@ -12,8 +12,8 @@
 #include "units/Character.h"
 #include "units/CombatStats.h"
 #include "units/FPSPlayer.h"
-#include "units/seams/EnemySpawner.h"
-#include "units/seams/HUDFPS.h"
+#include "model/EnemySpawner.h"
+#include "ui/HUDFPS.h"
 
 namespace tv::test {
 

@@ -75,6 +75,20 @@ Engine::~Engine() {
 
 void Engine::RegisterObject(GameObject* go) { objects_.push_back(go); }
 
+void Engine::RetagObject(GameObject* go, std::string_view from, std::string_view to) {
+  if (from != GameObject::kUntagged)
+    if (auto it = tagged_.find(from); it != tagged_.end()) std::erase(it->second, go);
+  if (to == GameObject::kUntagged) return;
+  auto it = tagged_.find(to);
+  if (it == tagged_.end()) it = tagged_.emplace(std::string(to), std::vector<GameObject*>{}).first;
+  it->second.push_back(go);
+}
+
+const std::vector<GameObject*>* Engine::TaggedObjects(std::string_view tag) const {
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() ? nullptr : &it->second;
+}
+
 void Engine::RegisterComponent(Component* c) {
   c->dispatchIndex_ = static_cast<int32_t>(dispatch_.size());
   dispatch_.push_back(c);
@@ -397,6 +411,7 @@ void Engine::FlushDestroys() {
 void Engine::CollectGarbage() {
   if (objectsDirty_) {
     std::erase_if(objects_, [](GameObject* g) { return !g->IsAlive(); });
+    for (auto& [tag, list] : tagged_) std::erase_if(list, [](GameObject* g) { return !g->IsAlive(); });
     objectsDirty_ = false;
   }
   if (dispatchDirty_) {
@@ -450,6 +465,7 @@ bool Engine::LoadSceneJson(const std::string& name, const std::string& file, std
     Debug::LogError(file + ": /objects: a scene needs a list of objects; staying in the current scene");
     return false;
   }
+  SceneManager::ApplyLayout(name, *j, file);
   // Compiled before the current scene goes, so that a scene that cannot be read leaves it in place.
   nlohmann::json& objects = (*j)["objects"];  // compiled plans point into it: it lives until the load is done
   std::vector<TemplateNode> nodes;

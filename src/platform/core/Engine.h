@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,10 @@ class Engine {
   void ScheduleDestroy(Object* obj, float delay);
   void RequestSceneLoad(std::string name);
   const std::vector<GameObject*>& allObjects() const { return objects_; }
+  /// `go` changes its tag from `from` to `to` (GameObject::SetTag).
+  void RetagObject(GameObject* go, std::string_view from, std::string_view to);
+  /// The objects that took `tag` (dead ones until the end of the frame), or null when none ever did.
+  const std::vector<GameObject*>* TaggedObjects(std::string_view tag) const;
   std::vector<GameObject*> RootObjects() const;
   uint64_t StartRoutine(Component* owner, Routine routine);
   void StopRoutine(Component* owner, uint64_t id);
@@ -117,6 +122,7 @@ class Engine {
   EngineConfig config_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<GameObject*> objects_;                 // every object in creation order (owned; null once destroyed)
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;  // by tag, in tagging order; no "Untagged"
   std::vector<Component*> dispatch_;                 // components in creation order (null once destroyed)
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Object*> destroyQueue_;                // marked this frame, callbacks and release at the end

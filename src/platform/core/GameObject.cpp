@@ -126,6 +126,7 @@ void GameObject::RunAwake() {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
+  const std::string_view whole = nameOrPath;
   if (nameOrPath.find('/') != std::string_view::npos) {
     bool rooted = nameOrPath.front() == '/';
     if (rooted) nameOrPath.remove_prefix(1);
@@ -135,26 +136,56 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
       if (!go || !go->IsAlive() || go->name_ != head || go->transform_->parent()) continue;
       if (Transform* t = go->transform_->Find(rest); t && t->gameObject()->activeInHierarchy()) return t->gameObject();
     }
-    return nullptr;
+    if (rooted) return nullptr;
+    nameOrPath = whole;  // no such path: a name may itself hold a slash ("Show/hide units")
   }
   for (GameObject* go : e->allObjects())
     if (go && go->IsAlive() && go->activeInHierarchy_ && go->name_ == nameOrPath) return go;
   return nullptr;
 }
 
+void GameObject::SetTag(std::string t) {
+  if (t == tag_) return;
+  if (Engine* e = Engine::Current()) e->RetagObject(this, tag_, t);
+  tag_ = std::move(t);
+}
+
+namespace {
+// Calls `visit` for each live active object tagged `tag` until it returns true. "Untagged" is not indexed: it is
+// every object that never took a tag, so it is scanned.
+template <class Visit>
+void ForEachTagged(std::string_view tag, Visit visit) {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  const std::vector<GameObject*>* list = tag == GameObject::kUntagged ? &e->allObjects() : e->TaggedObjects(tag);
+  if (!list) return;
+  for (GameObject* go : *list)
+    if (go && go->IsAlive() && go->activeInHierarchy() && go->tag() == tag && visit(go)) return;
+}
+}  // namespace
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  if (Engine* e = Engine::Current())
-    for (GameObject* go : e->allObjects())
-      if (go && go->IsAlive() && go->activeInHierarchy_ && go->tag_ == tag) return go;
-  return nullptr;
+  GameObject* found = nullptr;
+  ForEachTagged(tag, [&](GameObject* go) { return (found = go) != nullptr; });
+  return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  if (Engine* e = Engine::Current())
-    for (GameObject* go : e->allObjects())
-      if (go && go->IsAlive() && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go);
+  ForEachTagged(tag, [&](GameObject* go) {
+    out.push_back(go);
+    return false;
+  });
   return out;
+}
+
+int GameObject::CountWithTag(std::string_view tag) {
+  int n = 0;
+  ForEachTagged(tag, [&](GameObject*) {
+    ++n;
+    return false;
+  });
+  return n;
 }
 
 namespace detail {

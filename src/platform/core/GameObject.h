@@ -21,8 +21,11 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
+  /// The tag of an object that never took one.
+  static constexpr std::string_view kUntagged = "Untagged";
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  /// Tags are indexed by the engine, so finds and counts by tag visit only the objects that carry the tag.
+  void SetTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int l) { layer_ = l; }
@@ -66,10 +69,14 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  /// The first active object with this name, or with this path from a root ("Canvas/GameUI").
+  /// The first active object at this path from a root ("Canvas/GameUI"), else the first active object with this
+  /// name (a name may hold a slash: "Show/hide units"); a path starting with "/" is a path only.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
+  /// Active objects with this tag, in the order they took it.
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  /// How many active objects carry this tag (no list is made).
+  static int CountWithTag(std::string_view tag);
 
   /// Internal: attach a component created by the loader (fields set before Awake).
   Component* Attach(std::unique_ptr<Component> c, const TypeInfo* type, bool runLifecycle = true);
@@ -90,7 +97,7 @@ class GameObject final : public Object {
   void DeactivateComponents();
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_{kUntagged};
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

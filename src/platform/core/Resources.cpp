@@ -21,7 +21,7 @@ struct LoaderAccess {
   static GameObject* NewLoadingObject(const TemplateNode& node, Transform* parent) {
     GameObject* go = GameObject::Create(node.name, nullptr);
     go->loading_ = true;
-    go->tag_ = node.tag;
+    go->SetTag(node.tag);
     go->layer_ = node.layer;
     go->activeSelf_ = node.active;
     go->keepAlive_ = node.keepAlive;

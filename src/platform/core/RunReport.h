@@ -15,7 +15,8 @@ struct RunReportField {
 
 struct RunReport {
   static int Register(RunReportField field);
-  /// " name=value" for every registered field, in order.
+  /// " name=value" for every registered field, in order; a name appears once (a later field of that name with a
+  /// value replaces the earlier one in its place).
   static std::string Line();
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Screen.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 
@@ -108,7 +109,7 @@ CameraView Camera::View(int width, int height) const {
   switch (clearFlags) {
     case CameraClearFlags::Skybox:
       v.clear = CameraClear::Skybox;
-      v.clearColor = RenderSettings::skyColor;
+      v.clearColor = RenderSettings::skybox ? RenderSettings::skybox->drawColor() : RenderSettings::skyColor;
       break;
     case CameraClearFlags::SolidColor:
       v.clear = CameraClear::SolidColor;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/render/Material.h"
+
 namespace tv {
 
 void RenderSettings::Reset() {
@@ -12,6 +14,7 @@ void RenderSettings::Reset() {
   fogStartDistance = 0.0f;
   fogEndDistance = 300.0f;
   skyColor = {0.55f, 0.7f, 0.9f, 1.0f};
+  skybox.reset();
 }
 
 const char* RenderSettings::FogModeName(FogMode mode) {

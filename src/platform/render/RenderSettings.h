@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+
 #include <glm/vec4.hpp>
 
 #include "platform/render/RenderFrame.h"
 
 namespace tv {
+
+class Material;
 
 /// The scene's lighting and fog, as the game sets them (brightness slider, battlefield look). Process-wide;
 /// a fresh engine resets them. Main thread only.
@@ -21,6 +25,8 @@ struct RenderSettings {
   static inline float fogEndDistance = 300.0f;
   /// What a camera that clears to its skybox shows (the game has no sky material of its own).
   static inline glm::vec4 skyColor{0.55f, 0.7f, 0.9f, 1.0f};
+  /// The sky material: when set, a camera that clears to its skybox takes the material's main colour.
+  static inline std::shared_ptr<Material> skybox;
 
   /// Back to the defaults above.
   static void Reset();

@@ -174,3 +174,86 @@ TEST_F(Loading, ResourcePathsCannotLeaveTheAssetsFolder) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+class Layouts : public Loading {
+ protected:
+  void SetUp() override {
+    Loading::SetUp();
+    assets.Write("scenes/First.json", R"({"layouts": {"other": "scenes/layouts/FirstOther.json",
+                                                      "broken": "scenes/layouts/Broken.json"},
+      "objects": [{"name": "Sounds"}, {"name": "Grid"}, {"name": "Light", "position": [0, 9, 0]}]})");
+    assets.Write("scenes/layouts/FirstOther.json", R"({"objects": [
+      {"name": "Castle"}, {"sceneObject": "Light"}, {"sceneObject": "Ghost"}, {"sceneObject": "Sounds"}]})");
+    assets.Write("scenes/layouts/Broken.json", R"({"objects": 3})");
+  }
+  void TearDown() override { SceneManager::SetLayoutChooser({}); }
+
+  // Root object names in file order.
+  static std::vector<std::string> Roots() {
+    std::vector<std::string> names;
+    for (GameObject* go : Engine::Current()->RootObjects()) names.push_back(go->name());
+    return names;
+  }
+};
+
+TEST_F(Layouts, TheChosenLayoutReplacesTheSceneObjectsAndSharesTheNamedOnes) {
+  struct Case {
+    const char* chosen;
+    std::vector<std::string> roots;
+    const char* logged;
+  } cases[] = {
+      {"", {"Sounds", "Grid", "Light"}, nullptr},
+      {"unknown", {"Sounds", "Grid", "Light"}, nullptr},
+      {"other", {"Castle", "Light", "Sounds"}, "scenes/layouts/FirstOther.json: /objects/2: the scene 'First' has no root object \"Ghost\""},
+      {"broken", {"Sounds", "Grid", "Light"}, "scenes/layouts/Broken.json: /objects: a layout needs a list of objects"},
+  };
+  for (const Case& c : cases) {
+    std::string asked;
+    SceneManager::SetLayoutChooser([&](std::string_view scene) {
+      asked = scene;
+      return std::string(c.chosen);
+    });
+    LogCapture log;
+    ASSERT_TRUE(engine->LoadSceneNow("First")) << c.chosen;
+    EXPECT_EQ(asked, "First");
+    EXPECT_EQ(Roots(), c.roots) << c.chosen;
+    if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.chosen;
+  }
+  EXPECT_FLOAT_EQ(GameObject::Find("Light")->transform()->position().y, 9) << "a shared object keeps its data";
+}
+
+}  // namespace
+}  // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(Tags, FindsAndCountsOnlyLiveActiveObjectsThatCarryTheTagAndANameMayHoldASlash) {
+  Engine engine;
+  GameObject* a = GameObject::Create("Show/hide units");
+  a->SetTag("Knight");
+  GameObject* b = GameObject::Create("B");
+  b->SetTag("Knight");
+  GameObject* c = GameObject::Create("C");
+  c->SetTag("Enemy");
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 2);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Knight"), (std::vector<GameObject*>{a, b}));
+  b->SetActive(false);
+  c->SetTag("Knight");  // retagged: it leaves "Enemy"
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 2);
+  EXPECT_EQ(GameObject::CountWithTag("Enemy"), 0);
+  Object::Destroy(a);
+  EXPECT_EQ(GameObject::FindWithTag("Knight"), c) << "gone at once";
+  engine.Step();
+  EXPECT_EQ(GameObject::CountWithTag("Knight"), 1);
+  EXPECT_EQ(GameObject::FindWithTag("Untagged"), nullptr);
+  GameObject* slash = GameObject::Create("Show/hide minimap");
+  EXPECT_EQ(GameObject::Find("Show/hide minimap"), slash) << "no such path: the name is looked up";
+  EXPECT_EQ(GameObject::Find("/Show/hide minimap"), nullptr) << "a rooted path is a path only";
+}
+
+}  // namespace
+}  // namespace tv
