@@ -92,10 +92,11 @@ function(torvaline_fuzz_targets root)
   foreach(src ${targets})
     get_filename_component(name ${src} NAME_WE)
     string(REGEX REPLACE "^fuzz_" "" short ${name})
-    # The script target reads scripts as the program does.
+    # The script target reads scripts as the program does: with the program's own sources, main() aside.
     set(extra "")
     if(short STREQUAL "script")
-      set(extra ${CMAKE_SOURCE_DIR}/src/app/ScriptPlayer.cpp)
+      file(GLOB extra CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+      list(REMOVE_ITEM extra ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
     endif()
     if(TORVALINE_FUZZ)
       add_executable(${name} ${src} ${support} ${extra})

@@ -40,6 +40,10 @@ struct NetConfig {
   int floodLimit = 2000;             ///< messages a second a client may send
   int badLimit = 100;                ///< malformed messages a client may send in all
   uint32_t peerTimeoutMs = 10000;    ///< a silent peer is dropped after this (wall time)
+  /// Share of received datagrams swallowed at random, as a lossy network would (fault trials; 0 in play). ENet
+  /// resends what its reliable channel loses, so messages still arrive, later.
+  double dropShare = 0;
+  uint32_t dropSeed = 1;             ///< seeds the drops, so a lossy run repeats
 };
 
 enum class NetMode { Off, Server, Host, Client };
