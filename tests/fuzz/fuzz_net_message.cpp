@@ -233,17 +233,14 @@ struct Sides {
     for (auto& h : objects)
       if (GameObject* go = h.get()) Object::Destroy(go);
   }
-  static std::vector<uint8_t> SpawnFrame(NetIdentity* id) {
-    NetWriter b;
-    b.Int(id->netId());
-    b.String(id->templatePath());
-    b.Int(static_cast<uint32_t>(id->ownerSlot() + 1));
-    b.Bool(id->isPlayer());
-    b.Vector(id->transform()->position());
-    b.Rotation(id->transform()->rotation());
-    for (auto& ch : id->netComponents())
-      if (NetComponent* nc = ch.get(); nc && nc->hasSyncFields()) nc->WriteState(b);
-    return Frame(NetMsg::Spawn, b);
+  // The spawn message the server sends, framed.
+  std::vector<uint8_t> SpawnFrame(NetIdentity* id) {
+    NetWriter m;
+    server.WriteSpawn(m, id);
+    NetWriter w;
+    w.Int(static_cast<uint32_t>(m.size()));
+    w.Bytes(m.bytes());
+    return w.bytes();
   }
 };
 

@@ -121,6 +121,8 @@ class NetSession {
   /// `ownerSlot` (-1: nobody). False, with a log line, where no server runs or the object cannot be spawned.
   bool Spawn(GameObject* go, int ownerSlot = -1, bool isPlayer = false);
   NetIdentity* Find(uint32_t netId) const;
+  /// Writes the spawn message of `id` (kind byte included) as clients receive it, clearing its dirty bits.
+  void WriteSpawn(NetWriter& w, NetIdentity* id);
   /// Every live identity, by ascending net id.
   std::vector<NetIdentity*> Identities() const;
 
@@ -165,7 +167,6 @@ class NetSession {
   void ReleaseLeaver(int slot);
   void CheckHelloTimeouts(double now);
   void Disconnect(Connection& c, NetReason reason);
-  void WriteSpawn(NetWriter& w, NetIdentity* id);
   void WriteSyncs();
   // receiving and dispatch (NetSessionReceive.cpp)
   void HandlePacket(Connection& c, const uint8_t* data, size_t size, double now);
