@@ -3,7 +3,7 @@
 #include "multiplayer/CharacterManagerMultiplayer.h"
 #include "multiplayer/GameManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
-#include "multiplayer/seams/CamController.h"
+#include "ui/CamController.h"
 #include "model/seams/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
