@@ -200,6 +200,30 @@ TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
 }
 
+// From the map's first zone into the tutorial's castle battle and back: one more star, stored once and logged once;
+// the script's battle orders are skipped, not failed, once the map is back.
+TEST(CampaignRunner, TheShippedCampaignScriptWinsLocationZeroZeroAndReturnsToTheMap) {
+  tv::test::TempAssets dir;
+  const std::string prefs = (dir.root() / "prefs.json").string();
+  const char* assets = std::getenv("TORVALINE_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  const Result r = RunTorvaline("--headless --scene Map --seconds 600 --prefs " + prefs + " --script " +
+                                (std::filesystem::path(assets) / "scripts" / "campaign_win.json").string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
+  EXPECT_EQ(RunField(r.out, "stars"), "1") << r.out;
+  EXPECT_EQ(RunField(r.out, "zone"), "0") << r.out;
+  size_t events = 0;
+  for (size_t at = r.out.find("LOG EVENT: Completed 0_0"); at != std::string::npos;
+       at = r.out.find("LOG EVENT: Completed 0_0", at + 1))
+    ++events;
+  EXPECT_EQ(events, 1u) << r.out;
+  EXPECT_EQ(r.out.find("Error:"), std::string::npos) << r.out;
+  std::ifstream stored(prefs);
+  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"0_0COMPLETE\": 1"), std::string::npos) << text;
+}
+
 TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
   // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.
   const double at[] = {1.9, 2.6, 3.2, 3.7};

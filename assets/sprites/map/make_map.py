@@ -293,6 +293,22 @@ def star_full():
     c.save("StarFull.png")
 
 
+def enemy_crest():
+    """The enemy house's own picture, shown until a location is pressed on the map."""
+    s = 96
+    c = Canvas(s, s)
+    c.box(6, 4, 90, 92, hexc("#2a0a08"), 14)
+    c.box(10, 8, 86, 88, hexc("#a01c14"), 11)
+    dark = hexc("#1a0606")
+    c.box(30, 40, 66, 76, dark)
+    for x0 in (24, 58):
+        c.box(x0, 30, x0 + 14, 76, dark)
+        for k in range(3):
+            c.box(x0 + k * 5, 25, x0 + k * 5 + 3.5, 31, dark)
+    c.box(42, 58, 54, 76, hexc("#a01c14"), 5)
+    c.save("EnemyCrest.png")
+
+
 def outro(i):
     c = Canvas(MAP_W, MAP_H)
     top, bottom = (hexc("#1b1f4a"), hexc("#f28c38")) if i == 0 else (hexc("#060818"), hexc("#2b2a6a"))
@@ -407,5 +423,6 @@ if __name__ == "__main__":
         for l in range(len(PLACES[z])):
             mission_picture(z, l)
     star_full()
+    enemy_crest()
     outro(0)
     outro(1)
