@@ -117,6 +117,12 @@ TEST_F(Runner, ScriptPrefsReachTheFileOfACleanRun) {
 }
 
 // The value of `name=` on the run line, or "" when it is missing.
+// The whole prefs file a run wrote.
+std::string StoredText(const std::string& path) {
+  std::ifstream stored(path);
+  return std::string((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+}
+
 std::string RunField(const std::string& out, const std::string& name) {
   const size_t line = out.rfind("run: ");
   if (line == std::string::npos) return "";
@@ -164,8 +170,7 @@ TEST(CastleRunner, ASurrenderedCastleBattleIsLostAndBackOnTheMapWithinFiveSecond
   EXPECT_EQ(RunField(r.out, "battle"), "castle") << r.out;
   EXPECT_EQ(RunField(r.out, "castles"), "2100/1960") << r.out;
   EXPECT_EQ(r.out.find("0_3COMPLETE"), std::string::npos);
-  std::ifstream stored(prefs);
-  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  const std::string text = StoredText(prefs);
   EXPECT_EQ(text.find("0_3COMPLETE"), std::string::npos) << text;
 }
 
@@ -195,8 +200,7 @@ TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(RunField(r.out, "result"), "victory") << r.out;
   EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
-  std::ifstream stored(prefs);
-  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  const std::string text = StoredText(prefs);
   EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
 }
 
@@ -219,8 +223,7 @@ TEST(CampaignRunner, TheShippedCampaignScriptWinsLocationZeroZeroAndReturnsToThe
     ++events;
   EXPECT_EQ(events, 1u) << r.out;
   EXPECT_EQ(r.out.find("Error:"), std::string::npos) << r.out;
-  std::ifstream stored(prefs);
-  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  const std::string text = StoredText(prefs);
   EXPECT_NE(text.find("\"0_0COMPLETE\": 1"), std::string::npos) << text;
 }
 
