@@ -25,7 +25,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/seams/NotificationWindow.h"
+#include "ui/NotificationWindow.h"
 #include "services/PrivacyPolicy.h"
 
 namespace tv {

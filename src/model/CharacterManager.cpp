@@ -23,7 +23,7 @@
 #include "units/BaseCharacter.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
-#include "units/seams/TutorialController.h"
+#include "ui/TutorialController.h"
 
 namespace tv {
 

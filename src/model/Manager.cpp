@@ -9,7 +9,7 @@
 #include "model/GameModel.h"
 #include "model/GameSounds.h"
 #include "model/UnitsRegistry.h"
-#include "model/seams/Settings.h"
+#include "model/Settings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

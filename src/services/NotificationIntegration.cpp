@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "ui/seams/NotificationUI.h"
+#include "ui/NotificationUI.h"
 
 namespace tv {
 

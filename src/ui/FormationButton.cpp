@@ -3,7 +3,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/FormationButtonsVisuals.h"
-#include "ui/seams/NotificationUI.h"
+#include "ui/NotificationUI.h"
 #include "services/PrivacyPolicy.h"
 
 namespace tv {

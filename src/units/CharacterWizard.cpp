@@ -9,7 +9,7 @@
 #include "units/CombatStats.h"
 #include "units/TemplateCheck.h"
 #include "units/UnitNav.h"
-#include "units/seams/HUDFPS.h"
+#include "ui/HUDFPS.h"
 
 namespace tv {
 

@@ -13,7 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "units/BaseCharacter.h"
-#include "units/seams/TutorialController.h"
+#include "ui/TutorialController.h"
 
 namespace tv {
 namespace {

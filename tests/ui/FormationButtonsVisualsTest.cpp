@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/FormationButton.h"
 #include "ui/RemoveNearbyFormationButtons.h"
-#include "ui/seams/NotificationUI.h"
+#include "ui/NotificationUI.h"
 #include "services/PrivacyPolicy.h"
 
 namespace tv {

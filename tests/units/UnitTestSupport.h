@@ -13,7 +13,7 @@
 #include "units/CombatStats.h"
 #include "units/FPSPlayer.h"
 #include "model/EnemySpawner.h"
-#include "units/seams/HUDFPS.h"
+#include "ui/HUDFPS.h"
 
 namespace tv::test {
 

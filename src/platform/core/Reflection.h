@@ -137,3 +137,11 @@ bool RegisterComponentType(const char* name, std::type_index base, void (*reflec
   [[maybe_unused]] static const bool tvRegistered_##Type =                                                \
       ::tv::RegisterComponentType<Type>(#Type, typeid(Base), &tvReflect_##Type);                           \
   static void tvReflect_##Type([[maybe_unused]] ::tv::TypeBuilder<Type>& t)
+
+/// As TV_COMPONENT for a type whose data name differs from its C++ name ("Trails.TrailEmitter" for
+/// Trails::TrailEmitter); `Ident` is any unique identifier for the registration.
+#define TV_COMPONENT_NAMED(Type, Ident, Name, Base)                                                       \
+  static void tvReflect_##Ident(::tv::TypeBuilder<Type>& t);                                              \
+  [[maybe_unused]] static const bool tvRegistered_##Ident =                                               \
+      ::tv::RegisterComponentType<Type>(Name, typeid(Base), &tvReflect_##Ident);                          \
+  static void tvReflect_##Ident([[maybe_unused]] ::tv::TypeBuilder<Type>& t)

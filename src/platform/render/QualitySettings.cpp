@@ -29,6 +29,7 @@ void QualitySettings::Reset() {
   masterTextureLimit = 0;
   anisotropicFiltering = 1;
   blendWeights = 4;
+  shadowProjection = ShadowProjection::StableFit;
 }
 
 }  // namespace tv

@@ -5,6 +5,8 @@
 namespace tv {
 
 enum class ShadowQuality { Disable, HardOnly, All };
+/// How shadow cascades are fitted: close to the view (sharper) or stable as the camera moves.
+enum class ShadowProjection { CloseFit, StableFit };
 
 /// The engine's quality levels and display settings that the settings menu stores. The renderer draws the same
 /// picture at every level (no shadows, no anti-aliasing); the values are kept and read back. Main thread only.
@@ -23,7 +25,9 @@ struct QualitySettings {
   /// Texture size limit: 0 full size, 1 half, ...
   static inline int masterTextureLimit = 0;
   static inline int anisotropicFiltering = 1;
+  /// Bones per skinned vertex: 1, 2 or 4.
   static inline int blendWeights = 4;
+  static inline ShadowProjection shadowProjection = ShadowProjection::StableFit;
 
   /// Level 3 ("High") and its settings.
   static void Reset();
