@@ -9,7 +9,7 @@
 #include "ui/CamController.h"
 #include "ui/SmoothCameraOrbit.h"
 #include "ui/seams/Mobile.h"
-#include "ui/seams/MobileMultiplayer.h"
+#include "multiplayer/MobileMultiplayer.h"
 
 namespace tv {
 namespace {
