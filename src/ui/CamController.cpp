@@ -10,7 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "ui/seams/Mobile.h"
-#include "ui/seams/MobileMultiplayer.h"
+#include "multiplayer/MobileMultiplayer.h"
 
 namespace tv {
 
