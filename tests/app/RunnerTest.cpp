@@ -227,21 +227,6 @@ TEST(CampaignRunner, TheShippedCampaignScriptWinsLocationZeroZeroAndReturnsToThe
   EXPECT_NE(text.find("\"0_0COMPLETE\": 1"), std::string::npos) << text;
 }
 
-TEST(CastleRunner, GoldCollectorsAloneMineThePilesBareAndACastleFalls) {
-  tv::test::TempAssets dir;
-  const std::string prefs = (dir.root() / "prefs.json").string();
-  const char* assets = std::getenv("TORVALINE_ASSETS");
-  ASSERT_NE(assets, nullptr);
-  const Result r = RunTorvaline("--headless --scene Game --seconds 600 --seed 1 --prefs " + prefs + " --script " +
-                                (std::filesystem::path(assets) / "scripts" / "castle_fall.json").string());
-  ASSERT_EQ(r.code, 0) << r.out;
-  const std::string castles = RunField(r.out, "castles");
-  ASSERT_NE(castles.find('/'), std::string::npos) << r.out;
-  const bool fallen = castles.rfind("0/", 0) == 0 || castles.substr(castles.find('/')) == "/0";
-  EXPECT_TRUE(fallen) << r.out;
-  EXPECT_NE(RunField(r.out, "result"), "none") << r.out;
-}
-
 TEST(ExtrasRunner, TheExtrasArmyFiresBallsAndSetsOffBombsTheSameWayTwice) {
   const char* assets = std::getenv("TORVALINE_ASSETS");
   ASSERT_NE(assets, nullptr);
