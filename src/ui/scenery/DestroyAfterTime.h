@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for the battlefield's timed removal until the scenery components are built: removes its object strictly
-// after `TimerMax` seconds of game time.
+// Removes its object strictly after `TimerMax` seconds of game time.
 #include "platform/core/Component.h"
 
 namespace tv {

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for the battlefield's timed hiding until the scenery components are built: hides its object
-// `_deactivateTime` seconds after each enable (a muzzle flash shown for every shot).
+// Hides its object `_deactivateTime` seconds after each enable (a muzzle flash shown for every shot).
 #include "platform/core/Component.h"
 
 namespace tv {

@@ -1,8 +1,8 @@
-#include "units/seams/RandomLook.h"
+#include "ui/scenery/SetRandomMaterial.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
-#include "platform/render/Renderer.h"
 
 namespace tv {
 
@@ -13,14 +13,12 @@ TV_COMPONENT(SetRandomMaterial, Component) {
   t.Method("SetMaterial", &SetRandomMaterial::SetMaterial);
 }
 
-TV_COMPONENT(SetRandomSkinnedMesh, Component) {
-  t.Field("_setRandomOnStart", &SetRandomSkinnedMesh::_setRandomOnStart);
-  t.Field("_meshCount", &SetRandomSkinnedMesh::_meshCount);
-  t.Method("SetSkinnedMesh", &SetRandomSkinnedMesh::SetSkinnedMesh);
-}
-
 void SetRandomMaterial::Start() {
   if (!_setRandomOnStart) return;
+  if (_materialsToSet.empty()) {
+    Debug::LogWarning("SetRandomMaterial '" + name() + "': no materials");
+    return;
+  }
   Index = Random::Range(0, static_cast<int>(_materialsToSet.size()));
   Apply();
 }
@@ -34,10 +32,6 @@ void SetRandomMaterial::Apply() {
   if (Index < 0 || Index >= static_cast<int>(_materialsToSet.size()) || !_materialsToSet[Index]) return;
   for (const Handle<Renderer>& r : _meshRenderers)
     if (Renderer* renderer = r.get()) renderer->SetMaterial(_materialsToSet[Index]);
-}
-
-void SetRandomSkinnedMesh::Start() {
-  if (_setRandomOnStart) Index = Random::Range(0, _meshCount);
 }
 
 }  // namespace tv

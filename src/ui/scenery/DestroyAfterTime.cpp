@@ -1,12 +1,13 @@
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 
 namespace tv {
 
-TV_COMPONENT(DestroyAfterTime, Component) { t.Field("TimerMax", &DestroyAfterTime::TimerMax); }
+TV_COMPONENT(DestroyAfterTime, Component) {
+  t.Field("TimerMax", &DestroyAfterTime::TimerMax);
+}
 
 void DestroyAfterTime::Update() {
   _timer += Time::deltaTime();
