@@ -9,6 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/Services.h"
 
 namespace tv::app {
 
@@ -73,6 +76,10 @@ std::optional<Script> ReadScript(std::string_view text, const std::string& path,
       if (!a["at"].is_number() || a["at"].get<double>() < 0) return fail("\"at\" must be seconds >= 0");
       act.at = a["at"].get<double>();
     }
+    if (a.contains("scene")) {
+      if (!a["scene"].is_string() || a["scene"].get<std::string>().empty()) return fail("\"scene\" needs a scene name");
+      act.scene = a["scene"].get<std::string>();
+    }
     if (a.contains("call")) {
       if (!a["call"].is_string() || !a.contains("method") || !a["method"].is_string())
         return fail("\"call\" needs an object name and a \"method\"");
@@ -113,12 +120,16 @@ std::optional<Script> ReadScript(std::string_view text, const std::string& path,
       act.kind = ScriptAction::Kind::Key;
       act.key = KeyCodeFromName(a["key"].get<std::string>());
       if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
+    } else if (a.contains("alert")) {
+      if (!a["alert"].is_string()) return fail("\"alert\" needs a button label");
+      act.kind = ScriptAction::Kind::Alert;
+      act.object = a["alert"].get<std::string>();
     } else if (a.contains("location")) {
       act.kind = ScriptAction::Kind::Location;
       std::string why;
       if (!ReadLocation(a["location"], act.location, why)) return fail(why);
     } else {
-      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\", \"key\" or \"location\"");
+      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\", \"key\", \"location\" or \"alert\"");
     }
     s.actions.push_back(std::move(act));
   }
@@ -180,6 +191,8 @@ bool CallOn(GameObject* go, const std::string& method, const MethodArg& arg) {
 }  // namespace
 
 void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
+  // A step of one scene (an order in the battle) has nothing to act on once the game has moved on.
+  if (!a.scene.empty() && SceneManager::GetActiveScene().name != a.scene) return;
   const std::string at = script_.file + ": " + a.where + ": ";
   switch (a.kind) {
     case ScriptAction::Kind::Call:
@@ -213,6 +226,16 @@ void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
     case ScriptAction::Kind::Location:
       HandOverLocation(a.location);
       return;
+    case ScriptAction::Kind::Alert: {
+      auto* alert = dynamic_cast<LocalAlert*>(&Services::alert());
+      if (!alert || !alert->IsOpen()) {
+        Debug::Log("script: alert " + a.object + " ignored: no alert is open");
+        return;
+      }
+      Debug::Log("script: alert " + a.object);
+      alert->Answer(a.object);
+      return;
+    }
   }
 }
 

@@ -14,7 +14,8 @@
 #include "units/UnitNav.h"
 #include "units/ResourceBucketVisuals.h"
 #include "units/archer.h"
-#include "units/seams/RandomLook.h"
+#include "ui/scenery/SetRandomMaterial.h"
+#include "ui/scenery/SetRandomSkinnedMesh.h"
 
 namespace tv {
 

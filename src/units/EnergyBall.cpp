@@ -10,7 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
 namespace tv {
 

@@ -25,7 +25,8 @@ class FreeCamerasTest : public testing::Test {
   }
   ~FreeCamerasTest() override {
     CamController::movespeed = CamController::zoomSpeed = CamController::mouseSensitivity = CamController::clampAngle = 0.f;
-    Mobile::camEnabled = MobileMultiplayer::camEnabled = false;
+    Mobile::camEnabled = false;
+    MobileMultiplayer::camEnabled = true;  // its start value
     InputFeed::Reset();
   }
   Engine engine_;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/render/PrimitiveMeshes.h"
 
 namespace tv {
 namespace {
@@ -59,6 +60,8 @@ std::shared_ptr<Mesh> MeshLibrary::Load(std::string_view name) {
   std::shared_ptr<Mesh> mesh;
   if (name == "Blade") mesh = MakeBlade(false);
   else if (name == "BladeBloody") mesh = MakeBlade(true);
+  else if (auto kind = PrimitiveKindFromName(name); kind && static_cast<std::size_t>(*kind) < kSolidKindCount)
+    mesh = std::make_shared<Mesh>(PrimitiveMeshes::Get(*kind));  // a shared shape as a mesh of its own
   if (!mesh) {
     if (unknown.emplace(name).second) Debug::LogWarning("no mesh named \"" + std::string(name) + "\"");
     return nullptr;

@@ -12,7 +12,8 @@ namespace tv {
 namespace MeshLibrary {
 
 /// "Blade": a sword blade along +Y from a short hilt, 1.2 long, white (the material colours it); "BladeBloody": the
-/// same blade with its upper two thirds red. Null (logged once) for any other name.
+/// same blade with its upper two thirds red; the name of a shared shape ("Sphere", "Box", ...) gives that shape as
+/// a mesh. Null (logged once) for any other name.
 std::shared_ptr<Mesh> Load(std::string_view name);
 
 }  // namespace MeshLibrary
