@@ -16,7 +16,7 @@
 #include "units/UnitNav.h"
 #include "units/seams/DestroyAfterTime.h"
 #include "units/seams/RandomLook.h"
-#include "units/seams/UnitColors.h"
+#include "model/UnitColors.h"
 
 namespace tv {
 
