@@ -2,6 +2,7 @@
 // the middle of the fight, and the same ragdolls on the physics library alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -108,14 +109,17 @@ std::vector<BarePart> RagdollParts() {
     BarePart p;
     p.name = child["name"];
     p.position = {child["position"][0], child["position"][1], child["position"][2]};
+    // Parts are unit primitives scaled to size: the collider's sizes and the joint's anchor scale with them.
+    glm::vec3 scale(1.f);
+    if (child.contains("scale")) scale = {child["scale"][0], child["scale"][1], child["scale"][2]};
     for (const nlohmann::json& c : child["components"]) {
       const std::string type = c["type"];
       if (type == "Rigidbody") p.mass = c["mass"], p.drag = c.value("drag", 0.f), p.angularDrag = c.value("angularDrag", 0.f);
-      if (type == "CapsuleCollider") p.radius = c["radius"], p.height = c["height"];
-      if (type == "SphereCollider") p.radius = c["radius"];
+      if (type == "CapsuleCollider") p.radius = c["radius"].get<float>() * std::max(scale.x, scale.z), p.height = c["height"].get<float>() * scale.y;
+      if (type == "SphereCollider") p.radius = c["radius"].get<float>() * std::max({scale.x, scale.y, scale.z});
       if (type == "CharacterJoint") {
         p.parent = c["connectedBody"];
-        p.anchor = {c["anchor"][0], c["anchor"][1], c["anchor"][2]};
+        p.anchor = glm::vec3(c["anchor"][0], c["anchor"][1], c["anchor"][2]) * scale;
         p.swing = c["swingLimit"], p.twist = c["twistLimit"];
       }
     }

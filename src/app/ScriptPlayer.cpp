@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
 
 namespace tv::app {
 
@@ -72,6 +73,10 @@ std::optional<Script> ReadScript(const std::string& path, std::string& error) {
     } else if (a.contains("at")) {
       if (!a["at"].is_number() || a["at"].get<double>() < 0) return fail("\"at\" must be seconds >= 0");
       act.at = a["at"].get<double>();
+    }
+    if (a.contains("scene")) {
+      if (!a["scene"].is_string() || a["scene"].get<std::string>().empty()) return fail("\"scene\" needs a scene name");
+      act.scene = a["scene"].get<std::string>();
     }
     if (a.contains("call")) {
       if (!a["call"].is_string() || !a.contains("method") || !a["method"].is_string())
@@ -172,6 +177,8 @@ bool CallOn(GameObject* go, const std::string& method, const MethodArg& arg) {
 }  // namespace
 
 void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
+  // A step of one scene (an order in the battle) has nothing to act on once the game has moved on.
+  if (!a.scene.empty() && SceneManager::GetActiveScene().name != a.scene) return;
   const std::string at = script_.file + ": " + a.where + ": ";
   switch (a.kind) {
     case ScriptAction::Kind::Call:

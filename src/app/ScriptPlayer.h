@@ -28,6 +28,7 @@ struct ScriptAction {
   double hold = 0;     ///< Drag: time held at `to` before the release
   KeyCode key = KeyCode::None;
   LocationHandover location;  ///< Location: the campaign map's hand-over
+  std::string scene;   ///< when set, the action plays only while this scene is active (skipped otherwise)
   std::string where;   ///< "/actions/3", for log lines
 };
 

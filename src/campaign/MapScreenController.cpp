@@ -114,6 +114,7 @@ void MapScreenController::Update() {
 }
 
 void MapScreenController::SetZone(int zone) {
+  zone = std::clamp(zone, 0, kLastZone);  // four zone templates, names and lists: never a fifth
   if (GameObject* old = _activeZoneGameObject.get()) Destroy(old);
   _activeZoneGameObject.reset();
   const bool locked = LocationMissionRegistry::IsZoneLocked(zone);
@@ -138,6 +139,7 @@ void MapScreenController::SetZone(int zone) {
 }
 
 std::string MapScreenController::ZoneLockedText(int zone) {
+  if (zone < 1 || zone > kLastZone) return {};  // zone 0 is never locked
   const std::string& before = LocationMissionRegistry::ZoneNames[zone - 1];
   if (LocationMissionRegistry::IsZoneLocked(zone - 1))
     return Localization::Get("GET_MORE_STARS_IN") + " " + before + " " + Localization::Get("FIRST");

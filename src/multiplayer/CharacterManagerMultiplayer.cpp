@@ -108,6 +108,14 @@ float TemplateValue(const Prefab& p, const char* field, float fallback) {
 }
 }  // namespace
 
+void CharacterManagerMultiplayer::Refused(const std::string& why) {
+  // At most a line a second: a flood of forged requests must not flood the log.
+  const float now = Time::unscaledTime();
+  if (now - lastRefusal_ < 1.f && lastRefusal_ >= 0.f) return;
+  lastRefusal_ = now;
+  Debug::LogWarning(std::string(kLog) + why);
+}
+
 int CharacterManagerMultiplayer::side() const {
   const NetIdentity* id = identity();
   return id && id->ownerSlot() >= 1 ? 2 : 1;
@@ -412,17 +420,16 @@ void CharacterManagerMultiplayer::ServerExplode(const glm::vec3& point, int s) {
 void CharacterManagerMultiplayer::CmdSpawnUnit(glm::vec3 position, int unit) {
   if (!isServer() || local_) return;
   if (unit < 0 || unit >= static_cast<int>(troops.size())) {
-    Debug::LogWarning(std::string(kLog) + "CmdSpawnUnit refused: unit " + std::to_string(unit) + " is outside the troop list");
+    Refused("CmdSpawnUnit refused: unit " + std::to_string(unit) + " is outside the troop list");
     return;
   }
   if (!TwoPlayers() || GameManagerMultiplayer::battleEnded || !CanDeployAt(position)) {
-    Debug::LogWarning(std::string(kLog) + "CmdSpawnUnit refused: not a point of this player's battle ground");
+    Refused("CmdSpawnUnit refused: not a point of this player's battle ground");
     return;
   }
   const float cost = static_cast<float>(troops[unit].troopCosts);
   if (gold < cost) {
-    Debug::LogWarning(std::string(kLog) + "CmdSpawnUnit refused: unpaid (" + TwoPlayerRules::Shortest(gold) + " of " +
-                      TwoPlayerRules::Shortest(cost) + ")");
+    Refused("CmdSpawnUnit refused: unpaid (" + TwoPlayerRules::Shortest(gold) + " of " + TwoPlayerRules::Shortest(cost) + ")");
     return;
   }
   gold -= cost;
@@ -432,7 +439,7 @@ void CharacterManagerMultiplayer::CmdSpawnUnit(glm::vec3 position, int unit) {
 void CharacterManagerMultiplayer::CmdSpawnExplosion(glm::vec3 position) {
   if (!isServer() || local_) return;
   if (!TwoPlayerRules::Finite(position) || bombProgress < 1.f || !TwoPlayers() || GameManagerMultiplayer::battleEnded) {
-    Debug::LogWarning(std::string(kLog) + "CmdSpawnExplosion refused: the bomb is not charged");
+    Refused("CmdSpawnExplosion refused: the bomb is not charged");
     return;
   }
   bombProgress = 0.f;
@@ -441,7 +448,7 @@ void CharacterManagerMultiplayer::CmdSpawnExplosion(glm::vec3 position) {
 
 void CharacterManagerMultiplayer::CmdEnemyUnitKilled(std::string tag, std::string unitType) {
   // Deaths are found on the server and reported through the host's own manager; a client's claim counts nothing.
-  Debug::LogWarning(std::string(kLog) + "CmdEnemyUnitKilled ignored: kills are counted by the server");
+  Refused("CmdEnemyUnitKilled ignored: kills are counted by the server");
 }
 
 // ---- remote calls -----------------------------------------------------------------------------------------------

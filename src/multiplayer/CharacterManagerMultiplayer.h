@@ -111,7 +111,11 @@ class CharacterManagerMultiplayer : public NetComponent, public IOnGUIHandler {
   void SetPointer(const std::string& image);
   std::string OwnUnitTag() const;
 
+  /// Logs why a request of the joining device was refused.
+  void Refused(const std::string& why);
+
   bool local_ = false;  // this device's player object
+  float lastRefusal_ = -1.f;
 };
 
 }  // namespace tv

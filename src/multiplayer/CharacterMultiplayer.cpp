@@ -236,11 +236,12 @@ void CharacterMultiplayer::ChooseCastle() {
   }
   if (!nearest) return;
   castle = nearest;
+  castleAttackPosition = nearest->transform()->position();  // this frame's decision already sees the piece
   CallRpc("RpcSetClosestCastle", nearest->transform()->position(), nearestId);
 }
 
 void CharacterMultiplayer::SendDestination(int mode) {
-  if (destination == mode || sentDestination_ == mode) return;
+  if (destination == mode || sentDestination_ == mode) return;  // asked already: it arrives at the next dispatch
   sentDestination_ = mode;
   CallRpc("RpcChangeDestination", mode);
 }
@@ -312,6 +313,7 @@ void CharacterMultiplayer::RpcSetClosestCastle(glm::vec3 attackPosition, int cas
 
 void CharacterMultiplayer::RpcChangeDestination(int newDestination) {
   if (newDestination != kNone) destination = newDestination;
+  if (isServer()) sentDestination_ = -1;
   if (NavMeshAgent* a = agent.get()) a->isStopped = false;
 }
 

@@ -87,7 +87,7 @@ class CharacterMultiplayer : public NetComponent {
   void SendDestination(int mode);
 
   float startLives_ = 100.f;
-  int sentDestination_ = -1;  // the last mode asked for: each change is asked once
+  int sentDestination_ = -1;  // the mode asked for and not yet arrived: each change is asked once
   bool orderMoved_ = false;   // the current move order has set the agent going
   bool resumeSent_ = false;   // the current move order's end is announced
   bool dead_ = false;

@@ -44,10 +44,10 @@ int GameManagerMultiplayer::side() const {
   return id && id->ownerSlot() >= 1 ? 2 : 1;
 }
 
-int GameManagerMultiplayer::PlayerCount() { return static_cast<int>(FindObjectsOfType<GameManagerMultiplayer>(true).size()); }
+int GameManagerMultiplayer::PlayerCount() { return static_cast<int>(FindObjectsOfType<GameManagerMultiplayer>().size()); }
 
 GameManagerMultiplayer* GameManagerMultiplayer::Local() {
-  for (GameManagerMultiplayer* m : FindObjectsOfType<GameManagerMultiplayer>(true))
+  for (GameManagerMultiplayer* m : FindObjectsOfType<GameManagerMultiplayer>())
     if (m->local_) return m;
   return nullptr;
 }
@@ -210,7 +210,7 @@ void GameManagerMultiplayer::endBattleOpponentLeft() {
   r.end = "left", r.title = "left";
   // The counters the end call would carry: those of player 1's object.
   int k1 = 0, k2 = 0;
-  for (CharacterManagerMultiplayer* c : FindObjectsOfType<CharacterManagerMultiplayer>(true))
+  for (CharacterManagerMultiplayer* c : FindObjectsOfType<CharacterManagerMultiplayer>())
     if (auto* g = c->GetComponent<GameManagerMultiplayer>(); g && g->side() == 1) k1 = c->player1kills, k2 = c->player2kills;
   r.kills1 = k1, r.kills2 = k2, r.duration = battleDuration;
   Debug::Log("GameManagerMultiplayer: the opponent left");

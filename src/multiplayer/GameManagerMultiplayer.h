@@ -41,7 +41,7 @@ class GameManagerMultiplayer : public NetComponent {
 
   /// 1 for the hosting device's player, 2 for the joining device's: its connection slot + 1.
   int side() const;
-  /// The number of player objects on this device.
+  /// The number of player objects on this device (player objects are always active).
   static int PlayerCount();
   /// This device's own player object's manager, or null.
   static GameManagerMultiplayer* Local();

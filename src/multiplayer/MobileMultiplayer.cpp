@@ -4,7 +4,7 @@
 #include "multiplayer/GameManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
 #include "model/Settings.h"
-#include "ui/seams/CamController.h"
+#include "ui/CamController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
@@ -22,9 +22,17 @@ TV_COMPONENT(MobileMultiplayer, Component) {
   t.Method("toggleDeployMode", &MobileMultiplayer::toggleDeployMode);
 }
 
+namespace {
+/// A child of the controls (hidden ones too), else any active object of that name.
+GameObject* Part(Transform* self, const char* name) {
+  if (Transform* t = self->Find(name)) return t->gameObject();
+  return GameObject::Find(name);
+}
+}  // namespace
+
 void MobileMultiplayer::Start() {
-  switchSelectionModeButton = GameObject::Find("Switch selection mode button");
-  buttons = GameObject::Find("Buttons");
+  switchSelectionModeButton = Part(transform(), "Switch selection mode button");
+  buttons = Part(transform(), "Buttons");
 }
 
 bool* MobileMultiplayer::Flag(const std::string& d) {

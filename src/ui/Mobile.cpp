@@ -8,7 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
-#include "ui/seams/CamController.h"
+#include "ui/CamController.h"
 
 namespace tv {
 

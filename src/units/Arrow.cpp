@@ -14,7 +14,7 @@
 #include "units/BaseCharacter.h"
 #include "units/CatchUpFactors.h"
 #include "units/CombatStats.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
 namespace tv {
 

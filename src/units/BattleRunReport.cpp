@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
 #include "units/BaseCharacter.h"
+#include "units/EnergyBall.h"
+#include "units/ExplodeNearEnemy.h"
 #include "units/TankUnit.h"
 
 namespace tv {
@@ -97,6 +99,8 @@ BattleRunReport::Snapshot BattleRunReport::Take(Result result) {
   s.sounds = GameController::SoundsAtBattleStart < 0 ? 0 : AudioSource::clipsStarted - GameController::SoundsAtBattleStart;
   s.half = PlayerHalf().onOwnHalf;
   s.wrecks = TankUnitShared::WrecksLeft();
+  s.balls = EnergyBall::made;
+  s.bombs = ExplodeNearEnemy::goneOff;
   return s;
 }
 
@@ -150,5 +154,7 @@ TV_RUN_REPORT(92, "battle", [] {
   return std::string("none");
 });
 TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
+TV_RUN_REPORT(92, "balls", [] { return std::to_string(BattleRunReport::Current().balls); });
+TV_RUN_REPORT(93, "bombs", [] { return std::to_string(BattleRunReport::Current().bombs); });
 
 }  // namespace tv

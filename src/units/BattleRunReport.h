@@ -21,6 +21,8 @@ struct BattleRunReport {
     long sounds = 0;      ///< sound clips started since the battle button (0 before it)
     int half = 0;         ///< live player troops on the player's half of the field
     int wrecks = 0;       ///< tank wrecks standing on the field
+    long balls = 0;       ///< energy balls fired in the run
+    long bombs = 0;       ///< walking bombs gone off in the run
   };
 
   /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).

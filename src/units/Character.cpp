@@ -10,10 +10,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/core/Reflection.h"
+#include "units/BloodyMesh.h"
 #include "units/UnitNav.h"
 #include "units/ResourceBucketVisuals.h"
 #include "units/archer.h"
-#include "units/seams/RandomLook.h"
+#include "ui/scenery/SetRandomMaterial.h"
+#include "ui/scenery/SetRandomSkinnedMesh.h"
 
 namespace tv {
 
@@ -48,6 +50,7 @@ TV_COMPONENT(Character, BaseCharacter) {
   t.Field("CROUCH_IDLE", &Character::CROUCH_IDLE);
   t.Field("CROUCH_SHOOT", &Character::CROUCH_SHOOT);
   t.Field("_attackingAnimNames", &Character::_attackingAnimNames);
+  t.Field("_bloodyMeleeMeshes", &Character::_bloodyMeleeMeshes);
   t.Field("_goldCollector", &Character::_goldCollector);
   t.Field("_enemyMaterial", &Character::_enemyMaterial);
   t.Field("_renderers", &Character::_renderers);

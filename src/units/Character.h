@@ -20,6 +20,7 @@ namespace tv {
 
 class Animation;
 class Animator;
+class BloodyMesh;
 class CrouchCover;
 class GoldResource;
 class Material;
@@ -86,6 +87,8 @@ class Character : public BaseCharacter {
   std::string CROUCH_SHOOT;
   /// Alternative attack animations, picked at each attack cycle.
   std::vector<std::string> _attackingAnimNames;
+  /// Blade looks that turn bloody from the second swing on.
+  std::vector<Handle<BloodyMesh>> _bloodyMeleeMeshes;
   /// The unit is a gold miner (ignores defence orders).
   bool _goldCollector = false;
   /// Look of enemy units, and the renderers that take it (when `_useEnemyMaterials`).

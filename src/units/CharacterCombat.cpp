@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/fps/DamageReceiver.h"
 #include "platform/render/ParticleSystem.h"
+#include "units/BloodyMesh.h"
 #include "units/CatchUpFactors.h"
 #include "units/Character.h"
 #include "units/UnitNav.h"
@@ -101,6 +102,9 @@ void Character::CrouchAttackAnimationAction() {
 
 void Character::NextAttackAnimation() {
   if (GameSounds* sounds = GameSounds::Instance.get()) sounds->PlayAttackSound(_attackSoundsGroupA, _attackSoundsPitch);
+  if (_attackCount > 0)
+    for (const Handle<BloodyMesh>& blade : _bloodyMeleeMeshes)
+      if (BloodyMesh* b = blade.get()) b->SetBloody();
   if (!_attackingAnimNames.empty())
     ATTACKING = _attackingAnimNames[Random::Range(0, static_cast<int>(_attackingAnimNames.size()))];
   ++_attackCount;

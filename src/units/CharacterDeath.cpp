@@ -14,9 +14,10 @@
 #include "units/CombatStats.h"
 #include "units/RagdollController.h"
 #include "units/UnitNav.h"
-#include "units/seams/DestroyAfterTime.h"
-#include "units/seams/RandomLook.h"
 #include "model/UnitColors.h"
+#include "ui/scenery/DestroyAfterTime.h"
+#include "ui/scenery/SetRandomMaterial.h"
+#include "ui/scenery/SetRandomSkinnedMesh.h"
 
 namespace tv {
 

@@ -11,7 +11,7 @@ class TankCharacterNoTurret : public BaseCharacter, public TankDrive<TankCharact
   /// The spot in front of the gun from which opponents are measured.
   Handle<Transform> FiringArea;
   /// The one tread texture scroller (may be absent).
-  Handle<ScrollingUVs> _scrollingUVs;
+  Handle<scrollinguvs::ScrollingUVs> _scrollingUVs;
   /// Carried for the templates; plays no part.
   float minAttackDistance = 0.f;
 

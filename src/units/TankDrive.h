@@ -16,7 +16,7 @@
 #include "units/TankRotatingWheels.h"
 #include "units/TankUnit.h"
 #include "units/UnitNav.h"
-#include "units/seams/ScrollingUVs.h"
+#include "ui/scenery/ScrollingUVs.h"
 
 namespace tv {
 
@@ -43,8 +43,8 @@ struct TurretedParts {
   /// Turns the turret towards the far target.
   Handle<AISmoothLookAT> TurretAI;
   /// The two tread texture scrollers (may be absent).
-  Handle<ScrollingUVs> _scrollingUVsA;
-  Handle<ScrollingUVs> _scrollingUVsB;
+  Handle<scrollinguvs::ScrollingUVs> _scrollingUVsA;
+  Handle<scrollinguvs::ScrollingUVs> _scrollingUVsB;
   /// Bounds of the think interval drawn after a side-step, s.
   float AIRefreshMin = 0.5f;
   float AIRefreshMax = 3.f;

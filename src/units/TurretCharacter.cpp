@@ -8,7 +8,7 @@
 #include "units/TankReflection.h"
 #include "units/TankRotatingWheels.h"
 #include "units/TurretGattlingRotate.h"
-#include "units/seams/ScrollingUVs.h"
+#include "ui/scenery/ScrollingUVs.h"
 
 namespace tv {
 

@@ -7,7 +7,9 @@
 namespace tv {
 
 class AISmoothLookAT;
+namespace scrollinguvs {
 class ScrollingUVs;
+}
 class TankRotatingWheels;
 class TurretGattlingRotate;
 
@@ -16,7 +18,7 @@ class TurretCharacter : public BaseCharacter, public TankUnit<TurretCharacter> {
   // ---- fields of this kind (template values) -----------------------------------------------------------------------
   Handle<AISmoothLookAT> TurretAI;
   /// Running gear of the tank kinds, switched off here (may be absent).
-  Handle<ScrollingUVs> _scrollingUVs;
+  Handle<scrollinguvs::ScrollingUVs> _scrollingUVs;
   Handle<TankRotatingWheels> _tankRotatingWheels;
   float AIRefreshMin = 0.5f;
   float AIRefreshMax = 3.f;

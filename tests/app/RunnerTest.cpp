@@ -117,6 +117,12 @@ TEST_F(Runner, ScriptPrefsReachTheFileOfACleanRun) {
 }
 
 // The value of `name=` on the run line, or "" when it is missing.
+// The whole prefs file a run wrote.
+std::string StoredText(const std::string& path) {
+  std::ifstream stored(path);
+  return std::string((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+}
+
 std::string RunField(const std::string& out, const std::string& name) {
   const size_t line = out.rfind("run: ");
   if (line == std::string::npos) return "";
@@ -164,8 +170,7 @@ TEST(CastleRunner, ASurrenderedCastleBattleIsLostAndBackOnTheMapWithinFiveSecond
   EXPECT_EQ(RunField(r.out, "battle"), "castle") << r.out;
   EXPECT_EQ(RunField(r.out, "castles"), "2100/1960") << r.out;
   EXPECT_EQ(r.out.find("0_3COMPLETE"), std::string::npos);
-  std::ifstream stored(prefs);
-  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  const std::string text = StoredText(prefs);
   EXPECT_EQ(text.find("0_3COMPLETE"), std::string::npos) << text;
 }
 
@@ -195,9 +200,31 @@ TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(RunField(r.out, "result"), "victory") << r.out;
   EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
-  std::ifstream stored(prefs);
-  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  const std::string text = StoredText(prefs);
   EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
+}
+
+// From the map's first zone into the tutorial's castle battle and back: one more star, stored once and logged once;
+// the script's battle orders are skipped, not failed, once the map is back.
+TEST(CampaignRunner, TheShippedCampaignScriptWinsLocationZeroZeroAndReturnsToTheMap) {
+  tv::test::TempAssets dir;
+  const std::string prefs = (dir.root() / "prefs.json").string();
+  const char* assets = std::getenv("TORVALINE_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  const Result r = RunTorvaline("--headless --scene Map --seconds 600 --prefs " + prefs + " --script " +
+                                (std::filesystem::path(assets) / "scripts" / "campaign_win.json").string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
+  EXPECT_EQ(RunField(r.out, "stars"), "1") << r.out;
+  EXPECT_EQ(RunField(r.out, "zone"), "0") << r.out;
+  size_t events = 0;
+  for (size_t at = r.out.find("LOG EVENT: Completed 0_0"); at != std::string::npos;
+       at = r.out.find("LOG EVENT: Completed 0_0", at + 1))
+    ++events;
+  EXPECT_EQ(events, 1u) << r.out;
+  EXPECT_EQ(r.out.find("Error:"), std::string::npos) << r.out;
+  const std::string text = StoredText(prefs);
+  EXPECT_NE(text.find("\"0_0COMPLETE\": 1"), std::string::npos) << text;
 }
 
 TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {

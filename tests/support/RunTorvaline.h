@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 namespace tv::test {
@@ -25,6 +26,21 @@ inline ProgramResult RunTorvaline(const std::string& args) {
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+/// RunTorvaline on another thread (a process that runs beside this one).
+inline std::future<ProgramResult> LaunchTorvaline(const std::string& args) {
+  return std::async(std::launch::async, [args] { return RunTorvaline(args); });
+}
+
+/// The value of `name` on the last run line of `out` ("(no run line)" or "(no NAME)" when missing).
+inline std::string RunLineField(const std::string& out, const std::string& name) {
+  const auto run = out.rfind("run: ");
+  if (run == std::string::npos) return "(no run line)";
+  const auto at = out.find(" " + name + "=", run);
+  if (at == std::string::npos) return "(no " + name + ")";
+  const auto from = at + name.size() + 2;
+  return out.substr(from, out.find_first_of(" \n", from) - from);
 }
 
 }  // namespace tv::test

@@ -8,8 +8,8 @@
 #include "platform/core/Transform.h"
 #include "ui/CamController.h"
 #include "ui/SmoothCameraOrbit.h"
-#include "ui/seams/Mobile.h"
-#include "ui/seams/MobileMultiplayer.h"
+#include "ui/Mobile.h"
+#include "multiplayer/MobileMultiplayer.h"
 
 namespace tv {
 namespace {
@@ -25,7 +25,8 @@ class FreeCamerasTest : public testing::Test {
   }
   ~FreeCamerasTest() override {
     CamController::movespeed = CamController::zoomSpeed = CamController::mouseSensitivity = CamController::clampAngle = 0.f;
-    Mobile::camEnabled = MobileMultiplayer::camEnabled = false;
+    Mobile::camEnabled = false;
+    MobileMultiplayer::camEnabled = true;  // its start value
     InputFeed::Reset();
   }
   Engine engine_;

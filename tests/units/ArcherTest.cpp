@@ -13,7 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "units/Arrow.h"
 #include "units/Grenade.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
 namespace tv {
 namespace {

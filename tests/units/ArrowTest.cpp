@@ -14,7 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "units/CombatStats.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
 namespace tv {
 namespace {

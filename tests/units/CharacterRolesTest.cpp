@@ -12,7 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "units/RagdollController.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 #include "model/GoldResource.h"
 
 namespace tv {

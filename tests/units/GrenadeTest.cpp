@@ -10,7 +10,7 @@
 #include "platform/core/Resources.h"
 #include "units/CombatStats.h"
 #include "units/GrenadeGroup.h"
-#include "units/seams/DestroyAfterTime.h"
+#include "ui/scenery/DestroyAfterTime.h"
 
 namespace tv {
 namespace {

@@ -120,6 +120,14 @@ class Canvas:
             return -best if inside else best
         self.shape(d, (min(xs), min(ys), max(xs), max(ys)), color)
 
+    def towers(self, xs, width, top, bottom, merlons, color):
+        """Towers of `width` from `top` down to `bottom`, each crowned with `merlons` battlements."""
+        step = width / (2 * merlons - 1) * 2
+        for x0 in xs:
+            self.box(x0, top, x0 + width, bottom, color)
+            for k in range(merlons):
+                self.box(x0 + k * step, top - width * 0.36, x0 + k * step + step * 0.6, top + 1, color)
+
     def star(self, cx, cy, r_out, r_in, color, spikes=5):
         pts = []
         for i in range(spikes * 2):
@@ -270,10 +278,7 @@ def mission_picture(z, l):
     c.box(12, 12, 84, 70, sky, 9)
     stone = hexc("#e9e4d8")
     c.box(26, 44, 70, 80, stone)
-    for x0 in (20, 62):  # towers with battlements
-        c.box(x0, 34, x0 + 14, 80, stone)
-        for k in range(3):
-            c.box(x0 + k * 5, 29, x0 + k * 5 + 3.5, 35, stone)
+    c.towers((20, 62), 14, 34, 80, 3, stone)
     for k in range(5):
         c.box(28 + k * 9, 39, 28 + k * 9 + 5, 45, stone)
     c.box(41, 60, 55, 80, hexc("#3a2a1a"), 6)
@@ -293,6 +298,19 @@ def star_full():
     c.save("StarFull.png")
 
 
+def enemy_crest():
+    """The enemy house's own picture, shown until a location is pressed on the map."""
+    s = 96
+    c = Canvas(s, s)
+    c.box(6, 4, 90, 92, hexc("#2a0a08"), 14)
+    c.box(10, 8, 86, 88, hexc("#a01c14"), 11)
+    dark = hexc("#1a0606")
+    c.box(30, 40, 66, 76, dark)
+    c.towers((24, 58), 14, 30, 76, 3, dark)
+    c.box(42, 58, 54, 76, hexc("#a01c14"), 5)
+    c.save("EnemyCrest.png")
+
+
 def outro(i):
     c = Canvas(MAP_W, MAP_H)
     top, bottom = (hexc("#1b1f4a"), hexc("#f28c38")) if i == 0 else (hexc("#060818"), hexc("#2b2a6a"))
@@ -306,10 +324,7 @@ def outro(i):
         c.ellipse(320, 380, 420, 130, hexc("#2b4a22"))
         stone = hexc("#1a1410")
         c.box(250, 170, 390, 260, stone)
-        for x0 in (230, 372):
-            c.box(x0, 140, x0 + 38, 260, stone)
-            for k in range(4):
-                c.box(x0 + k * 10, 130, x0 + k * 10 + 6, 142, stone)
+        c.towers((230, 372), 38, 140, 260, 4, stone)
         c.box(300, 150, 340, 175, stone)
         c.seg(320, 90, 320, 152, 2, stone)
         c.poly([(322, 92), (360, 102), (322, 114)], hexc("#d62828"))
@@ -407,5 +422,6 @@ if __name__ == "__main__":
         for l in range(len(PLACES[z])):
             mission_picture(z, l)
     star_full()
+    enemy_crest()
     outro(0)
     outro(1)

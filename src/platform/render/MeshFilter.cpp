@@ -4,6 +4,6 @@
 
 namespace tv {
 
-TV_COMPONENT(MeshFilter, Component) {}
+TV_COMPONENT(MeshFilter, Component) { t.Field("mesh", &MeshFilter::mesh); }
 
 }  // namespace tv

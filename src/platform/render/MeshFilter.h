@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/render/Mesh.h"
 
 namespace tv {

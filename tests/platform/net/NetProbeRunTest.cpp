@@ -17,34 +17,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::future<ProgramResult> Launch(const std::string& args) {
-  return std::async(std::launch::async, [args] { return RunTorvaline(args); });
-}
-
-std::string Field(const std::string& out, const std::string& name) {
-  const auto run = out.rfind("run: ");
-  if (run == std::string::npos) return "(no run line)";
-  const auto at = out.find(" " + name + "=", run);
-  if (at == std::string::npos) return "(no " + name + ")";
-  const auto from = at + name.size() + 2;
-  return out.substr(from, out.find_first_of(" \n", from) - from);
-}
-
 TEST(NetProbeRun, TwoProcessesPassTheProbeAndTheHostShrugsOffAFullJoinAndAGarbageClient) {
   const std::string port = std::to_string(20000 + getpid() % 20000);
   const std::string pace = " --headless --scene NetProbe --speed 5 ";  // both sides alike: 5x wall time
-  auto host = Launch(pace + "--host " + port + " --seconds 50");  // room for both clients on a busy machine
+  auto host = LaunchTorvaline(pace + "--host " + port + " --seconds 50");  // room for both clients on a busy machine
   std::this_thread::sleep_for(300ms);
-  auto first = Launch(pace + "--join 127.0.0.1:" + port + " --seconds 15");
+  auto first = LaunchTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 15");
   std::this_thread::sleep_for(1000ms);
   ProgramResult third = RunTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 15");
   EXPECT_EQ(third.code, 3) << third.out;
   EXPECT_NE(third.out.find("full"), std::string::npos) << third.out;
   ProgramResult one = first.get();
   EXPECT_EQ(one.code, 0) << one.out;
-  EXPECT_EQ(Field(one.out, "net"), "client") << one.out;
-  EXPECT_EQ(Field(one.out, "players"), "2") << one.out;
-  EXPECT_EQ(Field(one.out, "probe"), "pass") << one.out;
+  EXPECT_EQ(RunLineField(one.out, "net"), "client") << one.out;
+  EXPECT_EQ(RunLineField(one.out, "players"), "2") << one.out;
+  EXPECT_EQ(RunLineField(one.out, "probe"), "pass") << one.out;
 
   // Random packets from a client that never says hello.
   {
@@ -72,13 +59,13 @@ TEST(NetProbeRun, TwoProcessesPassTheProbeAndTheHostShrugsOffAFullJoinAndAGarbag
 
   ProgramResult two = RunTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 15");
   EXPECT_EQ(two.code, 0) << two.out;
-  EXPECT_EQ(Field(two.out, "probe"), "pass") << two.out;
+  EXPECT_EQ(RunLineField(two.out, "probe"), "pass") << two.out;
 
   ProgramResult h = host.get();
   EXPECT_EQ(h.code, 0) << h.out;
-  EXPECT_EQ(Field(h.out, "net"), "host") << h.out;
-  EXPECT_EQ(Field(h.out, "probe"), "pass") << h.out;
-  EXPECT_GE(std::stoi(Field(h.out, "refused")), 1) << h.out;
+  EXPECT_EQ(RunLineField(h.out, "net"), "host") << h.out;
+  EXPECT_EQ(RunLineField(h.out, "probe"), "pass") << h.out;
+  EXPECT_GE(std::stoi(RunLineField(h.out, "refused")), 1) << h.out;
 }
 
 TEST(NetProbeRun, NetworkFlagsFailWithOneLine) {

@@ -1,9 +1,0 @@
-#include "units/seams/ScrollingUVs.h"
-
-#include "platform/core/Reflection.h"
-
-namespace tv {
-
-TV_COMPONENT(ScrollingUVs, Component) {}
-
-}  // namespace tv
