@@ -8,7 +8,7 @@
 #include "campaign/MapZoneUI.h"
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
-#include "model/seams/AnalyticsIntegration.h"
+#include "services/AnalyticsIntegration.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/NotificationWindow.h"
-#include "ui/seams/PrivacyPolicy.h"
+#include "services/PrivacyPolicy.h"
 
 namespace tv {
 
