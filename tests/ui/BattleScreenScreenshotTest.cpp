@@ -242,9 +242,9 @@ TEST_F(BattleScreenShot, TheLevelTwentyOneArmiesReadAsTwoColouredArmiesOfStickFi
                               "/scripts/level21.json";
   std::ifstream in(shipped);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string prefs = "{\"prefs\": {\"LEVEL\": 21";
-  ASSERT_NE(text.find(prefs), std::string::npos);
-  text.replace(text.find(prefs), prefs.size(), prefs + ", \"PLAYER_COLOR\": 3");
+  const std::string prefs = "{\"prefs\": {";
+  ASSERT_EQ(text.find(prefs), 0u);
+  text.replace(0, prefs.size(), prefs + "\"PLAYER_COLOR\": 3, ");
   const std::string script = BuildDir() + "/ui_armies_script.json";
   std::ofstream(script) << text;
   int code = -1;
