@@ -10,6 +10,8 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/Services.h"
 
 namespace tv::app {
 
@@ -118,12 +120,16 @@ std::optional<Script> ReadScript(const std::string& path, std::string& error) {
       act.kind = ScriptAction::Kind::Key;
       act.key = KeyCodeFromName(a["key"].get<std::string>());
       if (act.key == KeyCode::None) return fail("unknown key '" + a["key"].get<std::string>() + "'");
+    } else if (a.contains("alert")) {
+      if (!a["alert"].is_string()) return fail("\"alert\" needs a button label");
+      act.kind = ScriptAction::Kind::Alert;
+      act.object = a["alert"].get<std::string>();
     } else if (a.contains("location")) {
       act.kind = ScriptAction::Kind::Location;
       std::string why;
       if (!ReadLocation(a["location"], act.location, why)) return fail(why);
     } else {
-      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\", \"key\" or \"location\"");
+      return fail("an action needs \"call\", \"press\", \"tap\", \"drag\", \"key\", \"location\" or \"alert\"");
     }
     s.actions.push_back(std::move(act));
   }
@@ -212,6 +218,16 @@ void ScriptPlayer::Play(const ScriptAction& a, double unscaledTime) {
     case ScriptAction::Kind::Location:
       HandOverLocation(a.location);
       return;
+    case ScriptAction::Kind::Alert: {
+      auto* alert = dynamic_cast<LocalAlert*>(&Services::alert());
+      if (!alert || !alert->IsOpen()) {
+        Debug::Log("script: alert " + a.object + " ignored: no alert is open");
+        return;
+      }
+      Debug::Log("script: alert " + a.object);
+      alert->Answer(a.object);
+      return;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A runner script: stored values to apply before the first scene, and timed actions (press a button, tap the
-// screen, drag across it, press a key, call a method on a named object) played after the frames whose time reaches
+// screen, drag across it, press a key, call a method on a named object, answer the open alert) played after the frames whose time reaches
 // them.
 #include <optional>
 #include <string>
@@ -16,10 +16,10 @@
 namespace tv::app {
 
 struct ScriptAction {
-  enum class Kind { Call, Press, Tap, Drag, Key, Location } kind = Kind::Call;
+  enum class Kind { Call, Press, Tap, Drag, Key, Location, Alert } kind = Kind::Call;
   double at = 0;       ///< seconds since the start (unscaled), or
   int frame = -1;      ///< a frame number, when given
-  std::string object;  ///< Call: object name or path; Press: object path
+  std::string object;  ///< Call: object name or path; Press: object path; Alert: the pressed button's label
   std::string method;  ///< Call
   nlohmann::json arg;  ///< Call: optional argument (int, float, string, bool)
   glm::vec2 point{0};  ///< Tap, Drag (where it starts): screen pixels, origin bottom-left

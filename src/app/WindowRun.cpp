@@ -9,6 +9,7 @@
 #include "app/WindowCursor.h"
 #include "app/RunSetup.h"
 #include "app/Runs.h"
+#include "platform/core/Application.h"
 #include "app/SdlInput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -94,6 +95,7 @@ int RunWindow(const Options& options) {
     const auto started = Clock::now();
     auto last = started;
     bool running = true;
+    Application::windowed = true;  // alerts and web pages go to the desktop from here on
     while (running && !engine->quitRequested()) {
       SDL_Event e;
       int ww, wh;

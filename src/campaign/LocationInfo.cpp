@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/StoredFlag.h"
-#include "model/seams/AnalyticsIntegration.h"
+#include "services/AnalyticsIntegration.h"
 
 namespace tv {
 

@@ -8,7 +8,7 @@
 #include "campaign/MapZoneUI.h"
 #include "model/GameFactory.h"
 #include "model/GameModel.h"
-#include "model/seams/AnalyticsIntegration.h"
+#include "services/AnalyticsIntegration.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/NotificationWindow.h"
-#include "ui/seams/PrivacyPolicy.h"
+#include "services/PrivacyPolicy.h"
 
 namespace tv {
 
@@ -114,6 +114,7 @@ void MapScreenController::Update() {
 }
 
 void MapScreenController::SetZone(int zone) {
+  zone = std::clamp(zone, 0, kLastZone);  // four zone templates, names and lists: never a fifth
   if (GameObject* old = _activeZoneGameObject.get()) Destroy(old);
   _activeZoneGameObject.reset();
   const bool locked = LocationMissionRegistry::IsZoneLocked(zone);
@@ -138,6 +139,7 @@ void MapScreenController::SetZone(int zone) {
 }
 
 std::string MapScreenController::ZoneLockedText(int zone) {
+  if (zone < 1 || zone > kLastZone) return {};  // zone 0 is never locked
   const std::string& before = LocationMissionRegistry::ZoneNames[zone - 1];
   if (LocationMissionRegistry::IsZoneLocked(zone - 1))
     return Localization::Get("GET_MORE_STARS_IN") + " " + before + " " + Localization::Get("FIRST");

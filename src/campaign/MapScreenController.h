@@ -59,7 +59,8 @@ class MapScreenController : public Component {
   /// Resource path of zone `zone`'s template.
   static std::string ZoneTemplatePath(int zone);
 
-  /// Shows zone `zone` (0 to 3): a fresh zone object, its stars and name, and the locked-zone message if locked.
+  /// Shows zone `zone` (held to 0 to 3): a fresh zone object, its stars and name, and the locked-zone message if
+  /// locked.
   void SetZone(int zone);
   void OnButtonNextZone();
   void OnButtonPreviousZone();
@@ -73,7 +74,7 @@ class MapScreenController : public Component {
   /// Loads "Outro0".
   void LoadOutro();
 
-  /// The locked-zone message for zone `zone` (1 to 3), in the current language.
+  /// The locked-zone message for zone `zone` (1 to 3; empty for any other), in the current language.
   static std::string ZoneLockedText(int zone);
 
   // ---- delayed calls, by name ----------------------------------------------------------------------------------

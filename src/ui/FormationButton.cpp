@@ -4,7 +4,7 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/FormationButtonsVisuals.h"
 #include "ui/NotificationUI.h"
-#include "ui/seams/PrivacyPolicy.h"
+#include "services/PrivacyPolicy.h"
 
 namespace tv {
 

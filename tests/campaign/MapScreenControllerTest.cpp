@@ -96,6 +96,7 @@ TEST_F(MapScreenControllerTest, TheLockedZoneMessageNamesTheThresholdOrTheZoneBe
   Win({"0_0", "0_1"});
   EXPECT_EQ(MapScreenController::ZoneLockedText(1), "Get 5 more stars in Northumbria first") << "not the 3 missing";
   EXPECT_EQ(MapScreenController::ZoneLockedText(2), "Get more stars in The Levant first");
+  EXPECT_EQ(MapScreenController::ZoneLockedText(0), "") << "zone 0 is never locked";
   Localization::SetLanguage("ZH");
   EXPECT_EQ(MapScreenController::ZoneLockedText(3), Localization::Get("GET_MORE_STARS_IN") + " Alpha Centauri " +
                                                         Localization::Get("FIRST"));

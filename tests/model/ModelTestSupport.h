@@ -4,7 +4,10 @@
 #include "model/GameModel.h"
 #include "model/Manager.h"
 #include "model/UnitsRegistry.h"
-#include "model/seams/InterstitialIntegration.h"
+#include "platform/services/Services.h"
+#include "services/AnalyticsIntegration.h"
+#include "services/InterstitialIntegration.h"
+#include "services/MoreAppsButton.h"
 #include "platform/core/GameObject.h"
 
 namespace tv::test {
@@ -48,7 +51,11 @@ inline void ResetBattleModel() {
   UnitsRegistry::DesertAllyUnits.clear();
   UnitsRegistry::TanksCurrent = 0;
   GameController::_loggedAppStart = false;
-  InterstitialIntegration::AllowShowInterstitial = false;
+  // The app services start each test as in a fresh run of the app.
+  InterstitialIntegration::ResetRun();
+  AnalyticsIntegration::ResetRun();
+  MoreAppsButton::_levelLoadCounter = 0;
+  Services::Reset();
   Manager::gameOver = false;
   Manager::victory = false;
   Manager::enemiesKilled = 0;

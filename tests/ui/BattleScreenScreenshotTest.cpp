@@ -73,7 +73,7 @@ constexpr Spot kResumeButton{520, 340, 530, 360};
 const glm::vec3 kWhite(1.f);
 
 // Places six knights and brawlers by pressing the unit buttons and grid points, then presses the battle button.
-constexpr const char* kBattleScript = R"({"prefs": {"LEVEL": 3}, "actions": [
+constexpr const char* kBattleScript = R"({"prefs": {"LEVEL": 3, "AGREED_START_POLICY": 1}, "actions": [
   {"at": 0.5, "press": "Canvas/SetupPanel/UnitsSelect/Melee/Unit1"},
   {"at": 0.55, "press": "FormationButtons/Point 55"},
   {"at": 0.6, "press": "FormationButtons/Point 69"},
@@ -86,15 +86,17 @@ constexpr const char* kBattleScript = R"({"prefs": {"LEVEL": 3}, "actions": [
 
 class BattleScreenShot : public ::testing::Test {
  protected:
-  // Renders "Game" after `frames` frames with `extraActions` appended to the battle script (or no script).
+  // Renders "Game" after `frames` frames with `extraActions` appended to the battle script (or only consent).
   Bitmap Shoot(const std::string& file, int frames, const char* extraActions, std::string* out = nullptr) {
     std::string args = "--screenshot " + BuildDir() + "/" + file + " --scene Game --frames " + std::to_string(frames);
-    if (extraActions) {
-      char script[4096];
+    // The player has accepted the start policy (a fresh store would show the consent overlay on top).
+    char script[4096];
+    if (extraActions)
       std::snprintf(script, sizeof script, kBattleScript, extraActions);
-      assets.Write("battle.json", script);
-      args += " --script " + (assets.root() / "battle.json").string();
-    }
+    else
+      std::snprintf(script, sizeof script, "%s", R"({"prefs": {"AGREED_START_POLICY": 1}})");
+    assets.Write("battle.json", script);
+    args += " --script " + (assets.root() / "battle.json").string();
     int code = -1;
     const std::string printed = RunProgram(args, code);
     EXPECT_EQ(code, 0) << printed;

@@ -29,14 +29,16 @@ glm::vec3 Mean(const Bitmap& shot, int x0, int y0, int x1, int y1) {
 
 TEST(CastleBattleShot, ShowsCastlesStrengthBarsAndUnitButtonsAndDiffersFromTheFormationSetUp) {
   test::TempAssets assets;
-  assets.Write("castle.json", R"({"actions": [{"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3,
+  assets.Write("consent.json", R"({"prefs": {"AGREED_START_POLICY": 1}})");
+  assets.Write("castle.json", R"({"prefs": {"AGREED_START_POLICY": 1}, "actions": [{"at": 0.5, "location": {"id": "0_3", "zone": 0, "index": 3,
     "background": 3, "playerCastle": 1, "enemyCastle": 3, "unitTypes": 4}}]})");
   const std::string castleFile = BuildDir() + "/ui_castle.png", setupFile = BuildDir() + "/ui_castle_setup.png";
   test::ProgramResult run = test::RunTorvaline("--screenshot " + castleFile + " --scene Game --seconds 4 --script " +
                                                (assets.root() / "castle.json").string());
   ASSERT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("battle=castle"), std::string::npos) << run.out;
-  run = test::RunTorvaline("--screenshot " + setupFile + " --scene Game --frames 60");
+  run = test::RunTorvaline("--screenshot " + setupFile + " --scene Game --frames 60 --script " +
+                           (assets.root() / "consent.json").string());
   ASSERT_EQ(run.code, 0) << run.out;
   const Bitmap castle = Bitmap::Load(castleFile), setup = Bitmap::Load(setupFile);
   ASSERT_EQ(castle.width(), 1280);

@@ -19,7 +19,7 @@
 #include "ui/FormationButton.h"
 #include "ui/RemoveNearbyFormationButtons.h"
 #include "ui/NotificationUI.h"
-#include "ui/seams/PrivacyPolicy.h"
+#include "services/PrivacyPolicy.h"
 
 namespace tv {
 namespace {
@@ -147,6 +147,7 @@ TEST_F(FormationButtonsVisualsTest, NoTapReachesAPointWhileTheConsentPanelOrTheN
   RunUntilBuilt();
   auto* policy = GameObject::Create("PrivacyPolicy")->AddComponent<PrivacyPolicy>();
   auto* notice = GameObject::Create("NotificationUI")->AddComponent<NotificationUI>();
+  engine.Step();  // the controller starts (with nothing to hide yet) before the panels are handed to it
   PrivacyPolicy::Instance = policy;
   NotificationUI::Instance = notice;
   policy->_UI = GameObject::Create("ConsentPanel");

@@ -2,7 +2,7 @@
 
 #include "model/GameModel.h"
 #include "model/MaterialsSettings.h"
-#include "model/seams/NotificationIntegration.h"
+#include "services/NotificationIntegration.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include <SDL.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -10,8 +12,12 @@ void Application::Quit() {
 }
 
 void Application::OpenURL(const std::string& url) {
-  // A desktop build has no business launching programs named by data; it records the request instead.
+  if (url.rfind("https://", 0) != 0 || url.size() <= 8) {
+    Debug::LogWarning("OpenURL refused: only https:// pages are opened");
+    return;
+  }
   Debug::Log("OpenURL " + url);
+  if (windowed && SDL_OpenURL(url.c_str()) != 0) Debug::LogWarning(std::string("OpenURL failed: ") + SDL_GetError());
 }
 
 }  // namespace tv

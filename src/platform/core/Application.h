@@ -10,8 +10,11 @@ struct Application {
   static bool isEditor() { return false; }
   static bool isMobilePlatform() { return false; }
   static inline int targetFrameRate = 60;
-  /// Opens a web page in the system browser (a log line when there is none).
+  /// Opens an https:// page in the system browser (headless: a log line). Any other address is refused with a log
+  /// line, so that data can never launch a program or open a local file.
   static void OpenURL(const std::string& url);
+  /// True while the program runs in a window (set by the window runner).
+  static inline bool windowed = false;
 };
 
 }  // namespace tv

@@ -65,6 +65,8 @@ Collision MakeCollision(Collider* self, Collider* other, const ContactEvent& e, 
 void PhysicsSystem::DeliverContacts() {
   const std::vector<ContactEvent> events = world_.contactEvents();  // callbacks may query, so keep a copy
   for (const ContactEvent& e : events) {
+    // Solid pairs are heard only when they begin; resting bodies stay in touch every step.
+    if (!e.isTrigger && e.phase != ContactPhase::Enter) continue;
     Collider* a = ColliderOf(e.a);
     Collider* b = ColliderOf(e.b);
     if (!a || !b) continue;
