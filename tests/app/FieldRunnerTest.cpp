@@ -24,26 +24,30 @@ std::future<tv::test::ProgramResult> FreshRun(const tv::test::TempAssets& dir, i
                          " --script " + script);
 }
 
+// The same shipped script and seed, stopped after `frames`.
+std::future<tv::test::ProgramResult> ScriptRun(const tv::test::TempAssets& dir, const std::string& script, int frames) {
+  return LaunchTorvaline("--headless --scene Game --frames " + std::to_string(frames) + " --seed 1 --prefs " +
+                         (dir.root() / (script + std::to_string(frames) + "-prefs.json")).string() + " --script " +
+                         Scripts() + "/" + script + ".json");
+}
+
 TEST(FieldRunner, TheFieldStandsForALevelAndChangesWithTheNext) {
   tv::test::TempAssets dir;
-  auto five = FreshRun(dir, 5, "five"), fiveAgain = FreshRun(dir, 5, "five-again"), twentyOne = FreshRun(dir, 21, "fresh21"),
-       three = FreshRun(dir, 3, "fresh3");
-  auto lost = LaunchTorvaline("--headless --scene Game --frames 3000 --seed 1 --prefs " + (dir.root() / "lost.json").string() +
-                              " --script " + Scripts() + "/level21.json");
-  auto won = LaunchTorvaline("--headless --scene Game --frames 3000 --seed 1 --prefs " + (dir.root() / "won.json").string() +
-                             " --script " + Scripts() + "/easy_win.json");
-  const auto a = five.get(), b = fiveAgain.get(), fresh21 = twentyOne.get(), fresh3 = three.get(), l = lost.get(), w = won.get();
-  for (const auto* r : {&a, &b, &fresh21, &fresh3, &l, &w}) ASSERT_EQ(r->code, 0) << r->out;
+  auto five = FreshRun(dir, 5, "five"), fiveAgain = FreshRun(dir, 5, "five-again");
+  auto lostStart = ScriptRun(dir, "level21", 300), lost = ScriptRun(dir, "level21", 3000);
+  auto wonStart = ScriptRun(dir, "easy_win", 300), won = ScriptRun(dir, "easy_win", 3000);
+  const auto a = five.get(), b = fiveAgain.get(), l0 = lostStart.get(), l = lost.get(), w0 = wonStart.get(), w = won.get();
+  for (const auto* r : {&a, &b, &l0, &l, &w0, &w}) ASSERT_EQ(r->code, 0) << r->out;
 
   EXPECT_GE(std::stoi(RunLineField(a.out, "obstacles")), 50) << a.out;
   EXPECT_EQ(RunLineField(a.out, "field"), RunLineField(b.out, "field"));
 
   ASSERT_EQ(RunLineField(l.out, "result"), "defeat") << l.out;
-  EXPECT_EQ(RunLineField(l.out, "field"), RunLineField(fresh21.out, "field")) << "the replayed level keeps its field";
+  EXPECT_EQ(RunLineField(l.out, "field"), RunLineField(l0.out, "field")) << "the replayed level keeps its field";
 
   ASSERT_EQ(RunLineField(w.out, "result"), "victory") << w.out;
   ASSERT_EQ(RunLineField(w.out, "level"), "4");
-  EXPECT_NE(RunLineField(w.out, "field"), RunLineField(fresh3.out, "field")) << "the won level's field was replaced";
+  EXPECT_NE(RunLineField(w.out, "field"), RunLineField(w0.out, "field")) << "the won level's field was replaced";
   EXPECT_NE(RunLineField(w.out, "field"), "-");
 }
 
