@@ -11,6 +11,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshLibrary.h"
 
 namespace tv {
 
@@ -24,6 +25,7 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
     f.weapon = weapon;
     f.hat = hat;
     f.weaponColor = weaponColor;
+    if (const Material* mark = sideMaterial.get()) f.markColor = mark->drawColor();
     f.layer = Layer();
     // The animator's state names the pose; while fading, the stronger of the two states shows.
     const AnimationPose pose = FindPose(gameObject());
@@ -36,6 +38,10 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
   if (primitive == PrimitiveKind::Mesh) {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
+    if (auto shape = MeshLibrary::ShapeOf(filter->mesh.get())) {  // a shared shape draws with its instanced kind
+      EmitSolid(frame, *shape, model);
+      return;
+    }
     CustomMeshInstance c;
     c.mesh = filter->mesh.get();
     c.model = model;
@@ -49,6 +55,11 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
     frame.meshes.push_back(c);
     return;
   }
+  EmitSolid(frame, primitive, model);
+}
+
+void MeshRenderer::EmitSolid(RenderFrame& frame, PrimitiveKind kind, const glm::mat4& model) const {
+  const Material* m = sharedMaterial.get();
   MeshInstance s;
   s.model = model;
   s.color = MaterialColor();
@@ -57,7 +68,7 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
   s.lit = !m || m->lit;
   s.layer = Layer();
   if (s.color.a <= 0.0f) return;  // fully transparent: nothing to see
-  frame.Solids(primitive).push_back(s);
+  frame.Solids(kind).push_back(s);
 }
 
 bool FieldCodec<PrimitiveKind>::Read(const nlohmann::json& j, PrimitiveKind& out, LoadContext& ctx) {
