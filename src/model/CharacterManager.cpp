@@ -23,6 +23,7 @@
 #include "units/BaseCharacter.h"
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
+#include "units/CharacterAAA.h"
 #include "ui/TutorialController.h"
 
 namespace tv {
@@ -268,6 +269,13 @@ void CharacterManager::SpawnCharacter() {
   if (!unit) return;
   if (GameObject* parent = characterParent.get()) unit->transform()->SetParent(parent->transform());
   unit->transform()->SetLocalScale(unit->transform()->localScale() * (selectedUnit == 9 ? 1.7f : 2.f));
+  // The gold collector delivers at the gate and stays out of the unit lists.
+  if (CharacterAAA* collector = unit->GetComponent<CharacterAAA>()) {
+    if (gate != transform()) collector->SetResourceGatePosition(gate);
+    if (_currentCharacterBuildIndex < static_cast<int>(characterBuildSliders.size()))
+      if (GameObject* go = characterBuildSliders[_currentCharacterBuildIndex].get()) go->SetActive(false);
+    return;
+  }
   // Like the builder's, a trained miner delivers at its own gate; without one it would turn soldier after one load.
   if (Character* infantry = unit->GetComponent<Character>(); infantry && gate != transform())
     infantry->SetResourceGatePosition(gate);

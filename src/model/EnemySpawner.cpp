@@ -11,6 +11,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "units/Character.h"
+#include "units/CharacterAAA.h"
 
 namespace tv {
 
@@ -23,6 +24,7 @@ TV_COMPONENT(EnemySpawner, Component) {
   t.Field("_additionalGoldMinerChance", &EnemySpawner::_additionalGoldMinerChance);
   t.Field("_neededTroopsToAttack", &EnemySpawner::_neededTroopsToAttack);
   t.Field("_spawnPos", &EnemySpawner::_spawnPos);
+  t.Field("_goldCollector", &EnemySpawner::_goldCollector);
   t.Method("SpawnUnit", &EnemySpawner::SpawnUnit);
 }
 
@@ -81,8 +83,10 @@ void EnemySpawner::Update() {
 
 void EnemySpawner::SpawnUnit() {
   const std::string kind = UnitTypeName(_currentUnitType);
-  const Template* tmpl =
-      _currentUnitInfo.PrefabPath.empty() ? nullptr : Resources::LoadTemplate(_currentUnitInfo.PrefabPath);
+  const bool miner = _currentUnitType == UnitTypes::GoldMiner || _currentUnitType == UnitTypes::GoldMinerAlien;
+  const Template* tmpl = miner && _goldCollector ? _goldCollector.tmpl
+                         : _currentUnitInfo.PrefabPath.empty() ? nullptr
+                                                               : Resources::LoadTemplate(_currentUnitInfo.PrefabPath);
   if (!tmpl) {
     Debug::LogWarning("EnemySpawner: no catalogue entry or template for the unit kind " + kind + "; the build is dropped");
     return;
@@ -93,6 +97,13 @@ void EnemySpawner::SpawnUnit() {
   const glm::quat turn = gate ? gate->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
   GameObject* unit = Instantiate(tmpl, at, turn);
   if (!unit) return;
+  if (CharacterAAA* collector = unit->GetComponent<CharacterAAA>()) {
+    collector->SetIsEnemy();
+    collector->SetResourceGatePosition(gate);
+    unit->transform()->SetLocalScale(unit->transform()->localScale() * UnitScale);
+    if (GameObject* parent = enemyParent.get()) unit->transform()->SetParent(parent->transform());
+    return;  // in no unit list
+  }
   if (Character* infantry = unit->GetComponent<Character>()) {
     infantry->SetIsEnemy();
     infantry->SetResourceGatePosition(gate);  // where its miners bring their gold

@@ -7,6 +7,7 @@
 #include "model/UnitInfo.h"
 #include "model/UnitTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/Resources.h"
 
 namespace tv {
 
@@ -41,6 +42,9 @@ class EnemySpawner : public Component {
   /// The spawn point (the castle's gate): the new units' position and rotation, where enemy miners bring gold.
   /// Taken from the object tagged "Enemy spawn position" when the scene leaves it unset.
   Handle<Transform> _spawnPos;
+  /// The castle battle's gold collector, built in place of the catalogue's miner kinds when set (scene). It keeps
+  /// out of the unit lists, so the player's infantry does not chase it.
+  Prefab _goldCollector;
 
   /// Brings the unit being built into the battle and takes its full price.
   void SpawnUnit();

@@ -227,6 +227,29 @@ TEST(CampaignRunner, TheShippedCampaignScriptWinsLocationZeroZeroAndReturnsToThe
   EXPECT_NE(text.find("\"0_0COMPLETE\": 1"), std::string::npos) << text;
 }
 
+TEST(ExtrasRunner, TheExtrasArmyFiresBallsAndSetsOffBombsTheSameWayTwice) {
+  const char* assets = std::getenv("TORVALINE_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  const std::string script = (std::filesystem::path(assets) / "scripts" / "extras.json").string();
+  for (const char* seed : {"1", "2", "3"}) {
+    SCOPED_TRACE(seed);
+    tv::test::TempAssets dir;
+    const std::string args = std::string("--headless --scene Game --seconds 240 --seed ") + seed + " --prefs " +
+                             (dir.root() / "prefs.json").string() + " --script " + script;
+    const Result a = RunTorvaline(args);
+    ASSERT_EQ(a.code, 0) << a.out;
+    const std::string result = RunField(a.out, "result");
+    EXPECT_TRUE(result == "victory" || result == "defeat") << a.out;
+    EXPECT_GT(std::stoi(RunField(a.out, "balls")), 0) << a.out;
+    EXPECT_GT(std::stoi(RunField(a.out, "bombs")), 0) << a.out;
+    EXPECT_EQ(a.out.find("no template"), std::string::npos) << a.out;
+    if (std::string(seed) != "1") continue;
+    std::filesystem::remove(dir.root() / "prefs.json");
+    const Result b = RunTorvaline(args);
+    EXPECT_EQ(RunField(a.out, "hash"), RunField(b.out, "hash")) << "the same line twice";
+  }
+}
+
 TEST_F(BattleRunner, ADragAcrossTheFieldMovesTheBattleCameraWhichGlidesOnAfterTheRelease) {
   // The drag runs from 2.0 s to 2.5 s, holds until 2.6 s and is released in the frame after.
   const double at[] = {1.9, 2.6, 3.2, 3.7};
