@@ -78,7 +78,7 @@ constexpr float kButtonGap = 10.f;
 constexpr const char* kMobile = "Mobile multiplayer";
 constexpr const char* kLog = "CharacterManagerMultiplayer: ";
 
-GameObject* Find(const char* name) { return GameObject::Find(name); }
+GameObject* Find(const char* name) { return TwoPlayerRules::FindObject(name); }
 void Show(GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }

@@ -1,5 +1,8 @@
 #include "multiplayer/GameManagerMultiplayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "multiplayer/CharacterManagerMultiplayer.h"
 #include "multiplayer/TwoPlayerRules.h"
 #include "multiplayer/TwoPlayerRunReport.h"
@@ -44,7 +47,22 @@ int GameManagerMultiplayer::side() const {
   return id && id->ownerSlot() >= 1 ? 2 : 1;
 }
 
-int GameManagerMultiplayer::PlayerCount() { return static_cast<int>(FindObjectsOfType<GameManagerMultiplayer>().size()); }
+namespace {
+// Player objects are active while they live: the enabled copies are this device's players. A destroyed one reads
+// as gone at once (its castle pieces go with it), before its OnDisable at the end of the frame.
+std::vector<Handle<GameManagerMultiplayer>>& Enabled() {
+  static std::vector<Handle<GameManagerMultiplayer>> all;
+  return all;
+}
+}  // namespace
+
+int GameManagerMultiplayer::PlayerCount() {
+  return static_cast<int>(std::count_if(Enabled().begin(), Enabled().end(), [](auto& h) { return h.get() != nullptr; }));
+}
+void GameManagerMultiplayer::OnEnable() { Enabled().push_back(this); }
+void GameManagerMultiplayer::OnDisable() {
+  std::erase_if(Enabled(), [this](auto& h) { return !h || h.get() == this; });
+}
 
 GameManagerMultiplayer* GameManagerMultiplayer::Local() {
   for (GameManagerMultiplayer* m : FindObjectsOfType<GameManagerMultiplayer>())

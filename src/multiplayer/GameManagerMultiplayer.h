@@ -61,6 +61,8 @@ class GameManagerMultiplayer : public NetComponent {
   static constexpr const char* kOpponentLeft = "OPPONENT LEFT";
 
   void OnStartLocalPlayer() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 

@@ -25,6 +25,13 @@ bool TwoPlayerRules::OnBattleGround(const glm::vec3& point) {
   return hit.distance >= kAbove - 1.f && hit.collider && hit.collider->gameObject()->CompareTag(kBattleGround);
 }
 
+GameObject* TwoPlayerRules::FindObject(std::string_view name) {
+  if (GameObject* go = GameObject::Find(name)) return go;
+  for (Transform* t : FindObjectsOfType<Transform>(true))
+    if (t->gameObject()->name() == name) return t->gameObject();
+  return nullptr;
+}
+
 bool TwoPlayerRules::ParseDecimal(std::string_view s, int& out) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();

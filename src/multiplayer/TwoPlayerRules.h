@@ -32,6 +32,8 @@ struct TwoPlayerRules {
   /// the warning (2 for a player at x < 0, 1 for one at x > 0); -1 for the margin itself and a player at x = 0.
   static int WrongHalf(float playerX, float hitX);
   static bool Finite(const glm::vec3& v);
+  /// The scene object `name`: an active one first, else a hidden one (warnings and lights start hidden).
+  static GameObject* FindObject(std::string_view name);
   /// A finite point with the battle ground right under it (a ray from above lands on a "Battle ground" collider
   /// within 1 unit of the point).
   static bool OnBattleGround(const glm::vec3& point);

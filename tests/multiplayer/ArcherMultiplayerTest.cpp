@@ -58,7 +58,8 @@ TEST(ArcherMultiplayer, EachCycleGivesOneArrowPushedOnceOnEachDevice) {
   const int cycles = static_cast<int>(kSeconds / cycle);
   EXPECT_GE(onHost->thrown, cycles - 2);
   EXPECT_LE(onHost->thrown, cycles + 1);
-  EXPECT_NEAR(onClient->thrown, onHost->thrown, 1) << "the joining device pushes each arrow it is given, once";
+  EXPECT_NEAR(onClient->thrown, onHost->thrown, 2) << "the joining device pushes each arrow it is given, once (some in flight)";
+  EXPECT_LE(onClient->thrown, onHost->thrown) << "never more than the server made";
   ResetTwoPlayerStatics();
 }
 

@@ -90,7 +90,11 @@ TEST_F(TwoPlayerScene, ForgedRequestsChangeNothing) {
 TEST_F(TwoPlayerScene, AFloodingPeerIsDroppedWithNothingDeployed) {
   Joiner()->gold = 0.f;
   const int units = Units();
-  for (int i = 0; i < 2200; ++i) Send(Joiner(), "CmdSpawnUnit", Spawn({10, 3, 0}, 0));
+  // Many requests to a packet, so that they arrive within the second however the loopback paces the packets.
+  const std::vector<uint8_t> one = Frame(Joiner(), "CmdSpawnUnit", Spawn({10, 3, 0}, 0));
+  std::vector<uint8_t> packet;
+  for (int i = 0; i < 600; ++i) packet.insert(packet.end(), one.begin(), one.end());
+  for (int i = 0; i < 5; ++i) peer->Send(packet);
   ASSERT_TRUE(PumpUntil([] { return GameManagerMultiplayer::PlayerCount() == 1; }, 200));
   EXPECT_EQ(Units(), units);
 }

@@ -97,8 +97,8 @@ class TwoPlayerScene : public testing::Test {
     return go;
   }
 
-  /// The peer sends `method` of `component` with the arguments already written into `args`.
-  void Send(NetComponent* component, std::string_view method, const NetWriter& args) {
+  /// The framed command `method` of `component` with the arguments already written into `args`.
+  static std::vector<uint8_t> Frame(NetComponent* component, std::string_view method, const NetWriter& args) {
     NetWriter body;
     body.Int(component->netId());
     uint32_t index = 0;
@@ -108,8 +108,10 @@ class TwoPlayerScene : public testing::Test {
     body.Int(index);
     body.Int(static_cast<uint32_t>(component->netTable()->FindMethod(method)));
     body.Bytes(args.bytes());
-    peer->Send(RawEnet::Frame(NetMsg::Command, body));
+    return RawEnet::Frame(NetMsg::Command, body);
   }
+  /// The peer sends it.
+  void Send(NetComponent* component, std::string_view method, const NetWriter& args) { peer->Send(Frame(component, method, args)); }
 
   Engine engine{{.assets = GameAssetsRoot()}};
   NetManager* manager = nullptr;
