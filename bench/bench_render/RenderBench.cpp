@@ -3,16 +3,14 @@
 
 #include <memory>
 
+#include "SharedRenderer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SampleFrames.h"
 
 namespace tv {
 namespace {
 
-OffscreenRenderer* Shared() {
-  static std::unique_ptr<OffscreenRenderer> renderer = OffscreenRenderer::Create();
-  return renderer.get();
-}
+OffscreenRenderer* Shared() { return bench::SharedRenderer(); }
 
 // One iteration = one whole frame: `range(0)` posed stick figures, 20 solids, terrain, effects and the full
 // battle UI, waited for until the GPU is done. The poses advance each frame as in a running battle.

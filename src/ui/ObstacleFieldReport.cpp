@@ -1,5 +1,5 @@
 // The run line's view of the kept obstacle field: "obstacles=N" (generated obstacles alive) and "field=H" (a hash of
-// the field as generated, unchanged until the next rebuild).
+// the field as generated, unchanged until the next rebuild; "-" before any battle has dressed its field).
 #include <cstdio>
 #include <string>
 
@@ -26,8 +26,10 @@ TV_RUN_REPORT(92, "obstacles", [] {
 });
 
 TV_RUN_REPORT(93, "field", [] {
+  const std::vector<ObstaclesGenerator*> generators = Generators();
+  if (generators.empty()) return std::string("-");
   std::uint64_t h = 0;
-  for (ObstaclesGenerator* g : Generators()) h = h * 1099511628211ull ^ g->fieldHash();
+  for (ObstaclesGenerator* g : generators) h = h * 1099511628211ull ^ g->fieldHash();
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
   return std::string(text);

@@ -51,8 +51,18 @@ std::shared_ptr<Mesh> MakeBlade(bool bloody) {
 
 }  // namespace
 
+namespace {
+std::mutex lock;
+std::map<const Mesh*, PrimitiveKind> shapes;  // the shared shapes handed out, by mesh
+}  // namespace
+
+std::optional<PrimitiveKind> MeshLibrary::ShapeOf(const Mesh* mesh) {
+  std::lock_guard<std::mutex> guard(lock);
+  if (auto it = shapes.find(mesh); it != shapes.end()) return it->second;
+  return std::nullopt;
+}
+
 std::shared_ptr<Mesh> MeshLibrary::Load(std::string_view name) {
-  static std::mutex lock;
   static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made;
   static std::set<std::string, std::less<>> unknown;
   std::lock_guard<std::mutex> guard(lock);
@@ -60,8 +70,10 @@ std::shared_ptr<Mesh> MeshLibrary::Load(std::string_view name) {
   std::shared_ptr<Mesh> mesh;
   if (name == "Blade") mesh = MakeBlade(false);
   else if (name == "BladeBloody") mesh = MakeBlade(true);
-  else if (auto kind = PrimitiveKindFromName(name); kind && static_cast<std::size_t>(*kind) < kSolidKindCount)
+  else if (auto kind = PrimitiveKindFromName(name); kind && static_cast<std::size_t>(*kind) < kSolidKindCount) {
     mesh = std::make_shared<Mesh>(PrimitiveMeshes::Get(*kind));  // a shared shape as a mesh of its own
+    shapes.emplace(mesh.get(), *kind);
+  }
   if (!mesh) {
     if (unknown.emplace(name).second) Debug::LogWarning("no mesh named \"" + std::string(name) + "\"");
     return nullptr;

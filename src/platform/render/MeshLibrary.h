@@ -2,10 +2,12 @@
 // Meshes by name for data: the few shapes templates hang on figures that the shared primitives do not cover (a
 // blade and its bloody twin), made in code once and shared.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/PrimitiveKind.h"
 
 namespace tv {
 
@@ -15,6 +17,9 @@ namespace MeshLibrary {
 /// same blade with its upper two thirds red; the name of a shared shape ("Sphere", "Box", ...) gives that shape as
 /// a mesh. Null (logged once) for any other name.
 std::shared_ptr<Mesh> Load(std::string_view name);
+/// The shared shape `mesh` was loaded as ("Sphere" gives Sphere), so that it can be drawn with the instanced solids;
+/// nullopt for any other mesh.
+std::optional<PrimitiveKind> ShapeOf(const Mesh* mesh);
 
 }  // namespace MeshLibrary
 

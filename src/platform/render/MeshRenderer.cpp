@@ -11,6 +11,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshLibrary.h"
 
 namespace tv {
 
@@ -36,6 +37,10 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
   if (primitive == PrimitiveKind::Mesh) {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
+    if (auto shape = MeshLibrary::ShapeOf(filter->mesh.get())) {  // a shared shape draws with its instanced kind
+      EmitSolid(frame, *shape, model);
+      return;
+    }
     CustomMeshInstance c;
     c.mesh = filter->mesh.get();
     c.model = model;
@@ -49,6 +54,11 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
     frame.meshes.push_back(c);
     return;
   }
+  EmitSolid(frame, primitive, model);
+}
+
+void MeshRenderer::EmitSolid(RenderFrame& frame, PrimitiveKind kind, const glm::mat4& model) const {
+  const Material* m = sharedMaterial.get();
   MeshInstance s;
   s.model = model;
   s.color = MaterialColor();
@@ -57,7 +67,7 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
   s.lit = !m || m->lit;
   s.layer = Layer();
   if (s.color.a <= 0.0f) return;  // fully transparent: nothing to see
-  frame.Solids(primitive).push_back(s);
+  frame.Solids(kind).push_back(s);
 }
 
 bool FieldCodec<PrimitiveKind>::Read(const nlohmann::json& j, PrimitiveKind& out, LoadContext& ctx) {

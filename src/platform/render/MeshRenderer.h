@@ -20,6 +20,10 @@ class MeshRenderer : public Renderer {
   glm::vec4 weaponColor{0.25f, 0.25f, 0.28f, 1.0f};
 
   void Emit(RenderFrame& frame) const override;
+
+ private:
+  /// One instance of a shared solid kind, placed by `model`, in the material's colour.
+  void EmitSolid(RenderFrame& frame, PrimitiveKind kind, const glm::mat4& model) const;
 };
 
 /// Primitive kinds in data: a name ("Box", "Cube", "Sphere", "StickFigure", ...) or its number.
