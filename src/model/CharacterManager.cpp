@@ -24,6 +24,7 @@
 #include "units/BattleRunReport.h"
 #include "units/Character.h"
 #include "units/CharacterAAA.h"
+#include "ui/Mobile.h"
 #include "ui/TutorialController.h"
 
 namespace tv {
@@ -166,6 +167,10 @@ void CharacterManager::selectCharacters() {
   if (selectionMode) {
     if (image) image->color = Color(1.f, 0.f, 0.f, 1.f);
     Cursor::SetCursor(cursorTexture1);
+    if (GameObject* touch = GameObject::Find("Mobile")) {
+      if (Mobile* mobile = touch->GetComponent<Mobile>(); mobile && Mobile::deployMode) mobile->toggleDeployMode();
+      Mobile::camEnabled = false;
+    }
     return;
   }
   if (image) image->color = Color(1.f);
@@ -174,6 +179,7 @@ void CharacterManager::selectCharacters() {
     if (GameObject* go = k.get())
       if (Character* c = go->GetComponent<Character>()) c->selected = false;
   if (GameObject* marker = target.get()) marker->SetActive(false);
+  if (GameObject::Find("Mobile")) Mobile::camEnabled = true;
 }
 
 void CharacterManager::OnUnitSelectInvoke() { UnitSelectAction.Invoke(); }

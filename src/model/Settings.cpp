@@ -14,7 +14,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "ui/Inertia.h"
-#include "ui/seams/CamController.h"
+#include "ui/CamController.h"
 
 namespace tv {
 

@@ -18,7 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "multiplayer/MobileMultiplayer.h"
-#include "ui/seams/Mobile.h"
+#include "ui/Mobile.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "ui/seams/Mobile.h"
+#include "ui/Mobile.h"
 #include "multiplayer/MobileMultiplayer.h"
 
 namespace tv {

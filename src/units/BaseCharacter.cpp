@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/UnitColors.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
@@ -144,6 +145,11 @@ void BaseCharacter::findCurrentOpponentTank() {
     }
   }
   TargetFpsPlayerIfNearer(self, nearestNear);
+}
+
+void BaseCharacter::SetIsEnemy() {
+  _isEnemy = true;
+  if (UnitColors* colours = GetComponent<UnitColors>()) colours->IsEnemy = true;
 }
 
 }  // namespace tv

@@ -67,7 +67,8 @@ class BaseCharacter : public Component {
   bool IsEnemy() const { return _isEnemy; }
   bool IsAlly() const { return _isAlly; }
   /// Called by the creator right after cloning, before the unit's first frame.
-  void SetIsEnemy() { _isEnemy = true; }
+  /// Marks the unit as the enemy's, its team colour included (its makers call it before its first frame).
+  void SetIsEnemy();
   void SetIsAlly() { _isAlly = true; }
 
   /// Lowers `lives` by `amount` (no clamp, no death test: each kind tests its own threshold), then OnRecieveDamage.

@@ -20,10 +20,12 @@ void Character::GatherAnimators() {
   for (Animator* a : GetComponentsInChildren<Animator>()) animators.emplace_back(a);
 }
 
+// The body wears the team colour (UnitColors); the enemy's own look goes on the side-mark slot, so both sides stay
+// apart when they wear the same colour.
 void Character::ApplyEnemyLook() {
   if (!_enemyMaterial) return;
   for (const Handle<Renderer>& r : _renderers)
-    if (Renderer* renderer = r.get()) renderer->SetMaterial(_enemyMaterial);
+    if (Renderer* renderer = r.get()) renderer->sideMaterial = _enemyMaterial;
 }
 
 bool Character::HasAnimators() const {

@@ -14,10 +14,10 @@
 #include "units/CombatStats.h"
 #include "units/RagdollController.h"
 #include "units/UnitNav.h"
+#include "model/UnitColors.h"
 #include "ui/scenery/DestroyAfterTime.h"
 #include "ui/scenery/SetRandomMaterial.h"
 #include "ui/scenery/SetRandomSkinnedMesh.h"
-#include "units/seams/UnitColors.h"
 
 namespace tv {
 

@@ -8,7 +8,7 @@
 #include "model/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunReport.h"
-#include "units/seams/UnitColors.h"
+#include "model/UnitColors.h"
 
 namespace tv {
 
@@ -59,6 +59,8 @@ void TankUnitShared::LeaveWreck(const Transform* at, const Prefab& wreck) {
 
 void TankUnitShared::WearSideColours(GameObject* unit, bool isEnemy) {
   if (UnitColors* colors = unit->GetComponent<UnitColors>()) colors->IsEnemy = isEnemy;
+  // Both sides may wear the same team colour: the enemy's armour flies its own flag.
+  if (Transform* mark = unit->transform()->Find("Enemy mark")) mark->gameObject()->SetActive(isEnemy);
 }
 
 void TankUnitShared::SetEffect(ParticleSystem* effect, bool on) {

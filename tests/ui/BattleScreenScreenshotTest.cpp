@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -228,14 +230,23 @@ SideFigures FindFigures(const Bitmap& shot, bool (*isSide)(glm::vec4)) {
   return out;
 }
 
-bool IsPlayerBlue(glm::vec4 c) { return c.b > c.r + 0.3f && c.b > c.g + 0.15f; }
+bool IsPlayerYellow(glm::vec4 c) { return c.r > 0.55f && c.g > 0.45f && c.b < c.g - 0.3f; }
+bool IsEnemyBlue(glm::vec4 c) { return c.b > c.r + 0.3f && c.b > c.g + 0.15f; }
 bool IsEnemyRed(glm::vec4 c) { return c.r > c.g + 0.35f && c.r > c.b + 0.35f; }
 
 TEST_F(BattleScreenShot, TheLevelTwentyOneArmiesReadAsTwoColouredArmiesOfStickFigures) {
-  // The shipped level-21 battle, 2 s after its battle button, at the start view.
+  // The shipped level-21 battle, 2 s after its battle button, at the start view, with the player in yellow: the
+  // enemy wears colour 0 (blue) and its own mark, a red head.
   std::string printed;
-  const std::string script = std::string(std::getenv("TORVALINE_ASSETS") ? std::getenv("TORVALINE_ASSETS") : "assets") +
-                             "/scripts/level21.json";
+  const std::string shipped = std::string(std::getenv("TORVALINE_ASSETS") ? std::getenv("TORVALINE_ASSETS") : "assets") +
+                              "/scripts/level21.json";
+  std::ifstream in(shipped);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string prefs = "{\"prefs\": {";
+  ASSERT_EQ(text.find(prefs), 0u);
+  text.replace(0, prefs.size(), prefs + "\"PLAYER_COLOR\": 3, ");
+  const std::string script = BuildDir() + "/ui_armies_script.json";
+  std::ofstream(script) << text;
   int code = -1;
   printed = RunProgram("--screenshot " + BuildDir() + "/ui_armies.png --scene Game --seconds 4.5 --seed 1 --script " +
                            script,
@@ -244,9 +255,11 @@ TEST_F(BattleScreenShot, TheLevelTwentyOneArmiesReadAsTwoColouredArmiesOfStickFi
   EXPECT_NE(printed.find("step=ActionGame"), std::string::npos) << printed;
   const Bitmap shot = Bitmap::Load(BuildDir() + "/ui_armies.png");
   ASSERT_EQ(shot.width(), 1280);
-  const SideFigures mine = FindFigures(shot, IsPlayerBlue), theirs = FindFigures(shot, IsEnemyRed);
+  const SideFigures mine = FindFigures(shot, IsPlayerYellow), theirs = FindFigures(shot, IsEnemyBlue);
+  const SideFigures marks = FindFigures(shot, IsEnemyRed);
   EXPECT_GT(mine.pixels, 3000) << "the player's army is hard to see";
   EXPECT_GT(theirs.pixels, 6000) << "the enemy army is hard to see";
+  EXPECT_GT(marks.pixels, 600) << "the enemy's red heads are hard to see";
   EXPECT_GE(mine.figures, 8) << "the player's figures are not 24 pixels tall";
   EXPECT_GE(theirs.figures, 8) << "the enemy's figures are not 24 pixels tall";
   EXPECT_GE(mine.medianRun, 2.f) << "the player's figures are drawn with hairlines";

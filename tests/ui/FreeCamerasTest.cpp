@@ -8,7 +8,7 @@
 #include "platform/core/Transform.h"
 #include "ui/CamController.h"
 #include "ui/SmoothCameraOrbit.h"
-#include "ui/seams/Mobile.h"
+#include "ui/Mobile.h"
 #include "multiplayer/MobileMultiplayer.h"
 
 namespace tv {

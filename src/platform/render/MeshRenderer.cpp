@@ -25,6 +25,7 @@ void MeshRenderer::Emit(RenderFrame& frame) const {
     f.weapon = weapon;
     f.hat = hat;
     f.weaponColor = weaponColor;
+    if (const Material* mark = sideMaterial.get()) f.markColor = mark->drawColor();
     f.layer = Layer();
     // The animator's state names the pose; while fading, the stronger of the two states shows.
     const AnimationPose pose = FindPose(gameObject());

@@ -92,6 +92,8 @@ struct FigureInstance {
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};
   glm::vec4 weaponColor{0.25f, 0.25f, 0.28f, 1.0f};
+  /// The head's colour when it carries a mark; alpha 0: the body's colour.
+  glm::vec4 markColor{0.0f};
   PoseKind pose = PoseKind::Idle;
   float phase = 0.0f;  ///< normalized time of the pose, 0..1 per cycle
   FigureWeapon weapon = FigureWeapon::None;

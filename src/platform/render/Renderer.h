@@ -16,6 +16,8 @@ class Renderer : public Component {
   /// no longer reach it), as the game's texture scrollers expect.
   MaterialPtr material();
   void SetMaterial(MaterialPtr m) { sharedMaterial = std::move(m); ownMaterial_ = false; }
+  /// A second material slot for a mark drawn apart from the body (a stick figure's head); null: no mark.
+  MaterialPtr sideMaterial;
 
   /// Appends what this renderer shows to `frame`. Called only while enabled on an active object.
   virtual void Emit(RenderFrame& frame) const = 0;

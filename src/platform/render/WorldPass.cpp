@@ -219,10 +219,11 @@ void WorldPass::CollectFigures(const RenderFrame& frame, const CameraView& camer
     }
     const glm::vec3 centre(f.model * glm::vec4(pose.headCentre, 1.0f));
     const float r = pose.headRadius * scale;
-    ballVertices_.insert(ballVertices_.end(), {FigureVertex{centre, centre, {-1, -1, r, 0}, f.color},
-                                               FigureVertex{centre, centre, {1, -1, r, 0}, f.color},
-                                               FigureVertex{centre, centre, {1, 1, r, 0}, f.color},
-                                               FigureVertex{centre, centre, {-1, 1, r, 0}, f.color}});
+    const glm::vec4 head = f.markColor.a > 0.0f ? f.markColor : f.color;
+    ballVertices_.insert(ballVertices_.end(), {FigureVertex{centre, centre, {-1, -1, r, 0}, head},
+                                               FigureVertex{centre, centre, {1, -1, r, 0}, head},
+                                               FigureVertex{centre, centre, {1, 1, r, 0}, head},
+                                               FigureVertex{centre, centre, {-1, 1, r, 0}, head}});
   }
 }
 

@@ -20,10 +20,12 @@ using namespace std::chrono_literals;
 TEST(NetProbeRun, TwoProcessesPassTheProbeAndTheHostShrugsOffAFullJoinAndAGarbageClient) {
   const std::string port = std::to_string(20000 + getpid() % 20000);
   const std::string pace = " --headless --scene NetProbe --speed 5 ";  // both sides alike: 5x wall time
-  auto host = LaunchTorvaline(pace + "--host " + port + " --seconds 50");  // room for both clients on a busy machine
-  std::this_thread::sleep_for(300ms);
-  auto first = LaunchTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 15");
-  std::this_thread::sleep_for(1000ms);
+  // The host outlives every client below; the first client stays connected for 8 s of wall time, so the third
+  // join, started 3 s after it, meets a full host even when a busy machine is slow to start processes.
+  auto host = LaunchTorvaline(pace + "--host " + port + " --seconds 150");
+  std::this_thread::sleep_for(500ms);
+  auto first = LaunchTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 40");
+  std::this_thread::sleep_for(3000ms);
   ProgramResult third = RunTorvaline(pace + "--join 127.0.0.1:" + port + " --seconds 15");
   EXPECT_EQ(third.code, 3) << third.out;
   EXPECT_NE(third.out.find("full"), std::string::npos) << third.out;
