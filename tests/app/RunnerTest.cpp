@@ -200,6 +200,7 @@ TEST(CastleRunner, TheShippedCastleScriptWinsLocationZeroThreeAndStoresIt) {
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(RunField(r.out, "result"), "victory") << r.out;
   EXPECT_EQ(RunField(r.out, "scene"), "Map") << r.out;
+  EXPECT_GE(std::stoi(RunField(r.out, "bombs")), 1) << "the builder's walking bombs reach the player's troops";
   const std::string text = StoredText(prefs);
   EXPECT_NE(text.find("\"0_3COMPLETE\": 1"), std::string::npos) << text;
 }
