@@ -35,6 +35,8 @@ int StartNetwork(Engine& engine, const Options& options) {
     std::fprintf(stderr, "torvaline: %s: the scene '%s' has no NetManager\n", flag, SceneManager::GetActiveScene().name.c_str());
     return 2;
   }
+  manager->dropShare = options.netDrop;
+  manager->dropSeed = options.seed * 2 + (options.hostPort ? 0 : 1);  // the two ends drop apart
   if (options.hostPort) {
     if (!manager->StartHost(*options.hostPort)) {
       std::fprintf(stderr, "torvaline: could not host on port %d: %s\n", *options.hostPort, manager->lastError().c_str());

@@ -43,6 +43,7 @@ const char* UsageText() {
          "  --host PORT             host a network session on PORT once the first scene is loaded\n"
          "  --join HOST:PORT        join the network session at HOST:PORT once the first scene is loaded\n"
          "  --speed K               networked headless/screenshot runs: frames paced to wall time, K times faster (default 1)\n"
+         "  --net-drop P            with --host or --join, swallow a share P of the datagrams received (seeded by --seed)\n"
          "  --help                  this text\n";
 }
 
@@ -120,6 +121,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (flag == "--speed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.speed) || o.speed <= 0 || o.speed > 100) return error = "--speed takes a factor in (0, 100], not '" + std::string(v) + "'", std::nullopt;
+    } else if (flag == "--net-drop") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.netDrop) || !(o.netDrop >= 0) || o.netDrop >= 1)
+        return error = "--net-drop takes a share in [0, 1), not '" + std::string(v) + "'", std::nullopt;
     } else {
       error = "unknown flag '" + std::string(flag) + "' (see --help)";
       return std::nullopt;

@@ -23,6 +23,7 @@ struct Options {
   std::string joinAddress;        ///< --join: the server's address ...
   int joinPort = 0;               ///< ... and port
   double speed = 1;               ///< networked headless and screenshot runs: frames paced to wall time, K times faster
+  double netDrop = 0;             ///< --net-drop: share of received datagrams swallowed (lossy-network trials)
 
   bool networked() const { return hostPort.has_value() || !joinAddress.empty(); }
 };

@@ -80,6 +80,11 @@ int PrepareRun(const Options& options, bool userPrefsByDefault, std::unique_ptr<
     script = std::make_unique<ScriptPlayer>(std::move(*loaded));
     ScriptPlayer* player = script.get();
     engine->frameHook = [player] { player->AfterFrame(Time::clock.unscaledTime, Time::clock.frameCount); };
+    if (player->script().everyLoad)
+      engine->sceneLoadHook = [player] {
+        ApplyScriptPrefs(player->script());
+        player->Restart(Time::clock.unscaledTime, Time::clock.frameCount);
+      };
   }
   if (!engine->LoadSceneNow(scene)) {
     engine.reset();

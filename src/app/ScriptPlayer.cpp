@@ -26,12 +26,8 @@ std::optional<glm::vec2> ScreenPoint(const json& p) {
   return glm::vec2(*x, *y);
 }
 
-std::optional<Script> ReadScript(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return error = path + ": cannot open the script", std::nullopt;
-  std::stringstream buf;
-  buf << in.rdbuf();
-  std::optional<json> parsed = JsonReader::Parse(buf.view(), path, error);
+std::optional<Script> ReadScript(std::string_view text, const std::string& path, std::string& error) {
+  std::optional<json> parsed = JsonReader::Parse(text, path, error);
   if (!parsed) return std::nullopt;
   const json& j = *parsed;
   Script s;
@@ -40,8 +36,12 @@ std::optional<Script> ReadScript(const std::string& path, std::string& error) {
   std::string base = "";
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (it.key() != "prefs" && it.key() != "actions" && it.key() != "comment")
+      if (it.key() != "prefs" && it.key() != "actions" && it.key() != "comment" && it.key() != "every_load")
         return error = path + ": /" + it.key() + ": unknown key", std::nullopt;
+    if (j.contains("every_load")) {
+      if (!j["every_load"].is_boolean()) return error = path + ": /every_load: expected true or false", std::nullopt;
+      s.everyLoad = j["every_load"].get<bool>();
+    }
     if (j.contains("prefs")) {
       if (!j["prefs"].is_object()) return error = path + ": /prefs: expected an object of stored values", std::nullopt;
       for (auto it = j["prefs"].begin(); it != j["prefs"].end(); ++it) {
@@ -137,13 +137,21 @@ std::optional<Script> ReadScript(const std::string& path, std::string& error) {
 }
 }  // namespace
 
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+std::optional<Script> ParseScript(std::string_view text, const std::string& file, std::string& error) {
   try {
-    return ReadScript(path, error);
+    return ReadScript(text, file, error);
   } catch (const std::exception& e) {  // nothing in a script may stop the program with anything but this line
-    error = path + ": " + e.what();
+    error = file + ": " + e.what();
     return std::nullopt;
   }
+}
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return error = path + ": cannot open the script", std::nullopt;
+  std::stringstream buf;
+  buf << in.rdbuf();
+  return ParseScript(buf.view(), path, error);
 }
 
 void ApplyScriptPrefs(const Script& script) {
@@ -253,6 +261,13 @@ void ScriptPlayer::StepDrags(double unscaledTime) {
   }
 }
 
+void ScriptPlayer::Restart(double unscaledTime, int frame) {
+  std::fill(played_.begin(), played_.end(), false);
+  playedCount_ = 0;
+  startTime_ = unscaledTime;
+  startFrame_ = frame;
+}
+
 void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
   for (const ScriptAction& r : releases_) {
     if (r.kind == ScriptAction::Kind::Tap) {
@@ -265,9 +280,11 @@ void ScriptPlayer::AfterFrame(double unscaledTime, int frame) {
   releases_.clear();
   StepDrags(unscaledTime);
   // Every due action plays, in file order.
+  const double since = unscaledTime - startTime_;
+  const int frames = frame - startFrame_;
   for (size_t i = 0; i < script_.actions.size(); ++i) {
     const ScriptAction& a = script_.actions[i];
-    if (played_[i] || !(a.frame >= 0 ? frame >= a.frame : unscaledTime + 1e-9 >= a.at)) continue;
+    if (played_[i] || !(a.frame >= 0 ? frames >= a.frame : since + 1e-9 >= a.at)) continue;
     played_[i] = true;
     ++playedCount_;
     Play(a, unscaledTime);

@@ -4,6 +4,7 @@
 // them.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,10 +37,14 @@ struct Script {
   std::string file;
   nlohmann::json prefs = nlohmann::json::object();
   std::vector<ScriptAction> actions;
+  /// "every_load": the prefs are stored again, and the action times count again, from every scene load.
+  bool everyLoad = false;
 };
 
 /// Reads a script; on a fault returns nothing and sets `error` to "FILE: /location: reason".
 std::optional<Script> LoadScript(const std::string& path, std::string& error);
+/// Reads a script from `text` as if from `file` (the same checks and error lines).
+std::optional<Script> ParseScript(std::string_view text, const std::string& file, std::string& error);
 
 /// Stores the script's "prefs" values (ints, floats, strings).
 void ApplyScriptPrefs(const Script& script);
@@ -49,6 +54,9 @@ class ScriptPlayer {
   explicit ScriptPlayer(Script script) : script_(std::move(script)), played_(script_.actions.size(), false) {}
   /// Called after every frame: releases last frame's taps and keys, then plays every action now due.
   void AfterFrame(double unscaledTime, int frame);
+  /// Plays every action again, with times and frames counted from `unscaledTime` and `frame`.
+  void Restart(double unscaledTime, int frame);
+  const Script& script() const { return script_; }
   bool finished() const { return playedCount_ >= script_.actions.size() && releases_.empty() && drags_.empty(); }
 
  private:
@@ -64,6 +72,8 @@ class ScriptPlayer {
   Script script_;
   std::vector<bool> played_;
   size_t playedCount_ = 0;
+  double startTime_ = 0;
+  int startFrame_ = 0;
   std::vector<ScriptAction> releases_;
   std::vector<Drag> drags_;
 };

@@ -17,8 +17,10 @@
 namespace tv {
 
 namespace {
-std::optional<BattleRunReport::Snapshot> decided;
+std::optional<BattleRunReport::Snapshot> decided;  // the last battle decided in this run
 BattleRunReport::Result pending = BattleRunReport::Result::None;
+bool watchedDecided = false;  // the battle being watched now has been decided
+int battles = 0;              // battles decided in this run
 BattleRunReport::Battle lastBattle = BattleRunReport::Battle::None;
 
 struct Fnv {
@@ -58,6 +60,8 @@ std::string Hex(uint64_t v) {
 }  // namespace
 
 void BattleRunReport::Watch(const Component* scene) {
+  pending = Result::None;  // a new battle: the last one's outcome stays reported until this one is decided
+  watchedDecided = false;
   // Victory raises OnPlayerWin; defeat orders the enemy to idle.
   GameModel::OnPlayerWin.Add(scene, [] {
     if (pending == Result::None) pending = Result::Victory;
@@ -79,7 +83,9 @@ void BattleRunReport::Decide(Result result) {
 BattleRunReport::Battle BattleRunReport::LastBattle() { return lastBattle; }
 
 void BattleRunReport::AtFrameEnd() {
-  if (pending == Result::None || decided) return;
+  if (pending == Result::None || watchedDecided) return;
+  watchedDecided = true;
+  ++battles;
   decided = Take(pending);
   Debug::Log(std::string("Battle over: ") + Name(decided->result) + ", stored level now " +
              std::to_string(GameModel::Level()));
@@ -110,6 +116,7 @@ void BattleRunReport::Reset() {
   decided.reset();
   GameController::SoundsAtBattleStart = -1;
   pending = Result::None;
+  watchedDecided = false;  // the run's count of battles stays
 }
 
 BattleRunReport::Half BattleRunReport::PlayerHalf() {
@@ -153,6 +160,7 @@ TV_RUN_REPORT(92, "battle", [] {
   }
   return std::string("none");
 });
+TV_RUN_REPORT(94, "battles", [] { return std::to_string(battles); });
 TV_RUN_REPORT(91, "wrecks", [] { return std::to_string(BattleRunReport::Current().wrecks); });
 TV_RUN_REPORT(92, "balls", [] { return std::to_string(BattleRunReport::Current().balls); });
 TV_RUN_REPORT(93, "bombs", [] { return std::to_string(BattleRunReport::Current().bombs); });

@@ -25,7 +25,7 @@ struct BattleRunReport {
     long bombs = 0;       ///< walking bombs gone off in the run
   };
 
-  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts).
+  /// Listens for the outcome events while `scene` lives (the placement manager, when it starts): a new battle.
   static void Watch(const Component* scene);
   /// A battle of `kind` starts. A castle battle forgets the outcome of any battle before it.
   static void StartBattle(Battle kind);
@@ -33,7 +33,8 @@ struct BattleRunReport {
   static void Decide(Result result);
   /// The kind of the last battle started.
   static Battle LastBattle();
-  /// Takes the snapshot when the battle was decided during this frame (the placement manager's LateUpdate).
+  /// Takes the snapshot and logs "Battle over: ..." when the watched battle was decided during this frame (the
+  /// placement manager's LateUpdate); every battle of a run is counted.
   static void AtFrameEnd();
   /// The state now.
   static Snapshot Take(Result result);

@@ -298,6 +298,24 @@ TEST(ActionModesRunner, EveryModeHurtsOrHealsAndTheRunRepeatsOnlyWithTheModeButt
   EXPECT_EQ(RunField(plain.out, "healed"), "0") << plain.out;
 }
 
+// The soak script plays the easy win again after every reload of the scene; each battle is logged and counted.
+// Without "every_load" the reloaded scene waits for a player who never comes.
+TEST(SoakRunner, EveryLoadPlaysTheBattleAgainAndEachOneIsLoggedAndCounted) {
+  const std::filesystem::path scripts = std::filesystem::path(TORVALINE_SOURCE_ASSETS) / "scripts";
+  const std::string flags = "--headless --scene Game --seconds 70 --seed 1 --script ";
+  const Result soak = RunTorvaline(flags + (scripts / "soak.json").string());
+  ASSERT_EQ(soak.code, 0) << soak.out;
+  size_t over = 0;
+  for (size_t at = soak.out.find("Battle over: victory"); at != std::string::npos; at = soak.out.find("Battle over: victory", at + 1))
+    ++over;
+  EXPECT_EQ(over, 2u) << soak.out;
+  EXPECT_EQ(RunField(soak.out, "battles"), "2") << soak.out;
+  EXPECT_EQ(RunField(soak.out, "level"), "3") << "the stored level is set again before each battle";
+  const Result once = RunTorvaline(flags + (scripts / "easy_win.json").string());
+  ASSERT_EQ(once.code, 0) << once.out;
+  EXPECT_EQ(RunField(once.out, "battles"), "1") << once.out;
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -9,6 +12,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -441,7 +445,18 @@ bool Engine::PerformSceneLoad(const std::string& name) {
     Debug::LogError("LoadScene: '" + name + "' is not a scene name");
     return false;
   }
-  std::optional<nlohmann::json> j = Assets::LoadJson(file);
+  return LoadSceneJson(name, file, Assets::LoadJson(file));
+}
+
+bool Engine::LoadSceneText(std::string_view name, std::string_view text) {
+  const std::string file = "scenes/" + std::string(name) + ".json";
+  std::string error;
+  std::optional<nlohmann::json> j = JsonReader::Parse(text, file, error);
+  if (!j) Debug::LogError(error);
+  return LoadSceneJson(std::string(name), file, std::move(j));
+}
+
+bool Engine::LoadSceneJson(const std::string& name, const std::string& file, std::optional<nlohmann::json> j) {
   if (!j) {
     Debug::LogError("LoadScene: scene '" + name + "' is missing or unreadable; staying in the current scene");
     return false;
@@ -467,6 +482,7 @@ bool Engine::PerformSceneLoad(const std::string& name) {
   UnloadScene(true);
   Time::clock.levelLoadTime = Time::clock.time;
   activeScene_ = Scene{name, SceneManager::BuildIndexOf(name)};
+  if (sceneLoadHook) sceneLoadHook();
 
   LoadContext ctx;
   ctx.file = file;
@@ -481,6 +497,11 @@ bool Engine::PerformSceneLoad(const std::string& name) {
   for (GameObject* go : built)
     if (go->IsAlive()) go->RunAwake();
   for (auto& s : systems_) s->OnSceneLoaded();
+#ifdef __GLIBC__
+  // The old scene, the new one's JSON and the navigation build (on worker threads, with arenas of their own) leave
+  // free memory scattered between live blocks; handed back now, a game that reloads for hours keeps its footprint.
+  malloc_trim(0);
+#endif
   return true;
 }
 

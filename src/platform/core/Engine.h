@@ -50,6 +50,9 @@ class Engine {
 
   /// Loads a scene right away (start-up and tests). False, with a log line, when it is missing or unreadable.
   bool LoadSceneNow(std::string_view name);
+  /// Loads scene `name` from `text` (the contents its file would have) right away, as LoadSceneNow does; the file
+  /// itself is not read. Errors name "scenes/NAME.json" and the place.
+  bool LoadSceneText(std::string_view name, std::string_view text);
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -64,6 +67,8 @@ class Engine {
   std::function<void()> renderHook;
   /// Called after every frame (the script runner acts there, before the next frame's input).
   std::function<void()> frameHook;
+  /// Called by every scene load once the old scene is gone, before the new scene's objects are made and wake.
+  std::function<void()> sceneLoadHook;
 
   const EngineConfig& config() const { return config_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -108,6 +113,7 @@ class Engine {
   static void MarkSubtree(GameObject* go);
   void CollectGarbage();
   bool PerformSceneLoad(const std::string& name);
+  bool LoadSceneJson(const std::string& name, const std::string& file, std::optional<nlohmann::json> j);
   bool StepRoutine(Running& r);
   void UnloadScene(bool keepAlive);
 

@@ -7,6 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Saturating.h"
@@ -135,6 +136,7 @@ void Measure(const json& node, int depth, Merged& out) {
 }
 
 const Merged* LoadMerged(std::string_view path, const std::string& referrer);
+Merged MergeOwn(std::optional<json> raw, const std::string& file);
 
 // Expands `node` (at nesting level `depth`, 1 for a file's root) and its children; see ExpandTemplates.
 void Expand(json& node, const std::string& file, const std::string& where, int depth) {
@@ -195,9 +197,16 @@ const Merged* LoadMerged(std::string_view path, const std::string& referrer) {
     return nullptr;
   }
   c.chain.push_back(std::string(path));
+  Merged result = MergeOwn(Assets::LoadJson(file), file);
+  c.chain.pop_back();
+  auto [it, _] = c.merged.emplace(std::string(path), std::move(result));
+  return it->second.tree.is_null() ? nullptr : &it->second;
+}
+
+// A template's own JSON (`raw`, read from `file`) with its base and its children's templates merged in.
+Merged MergeOwn(std::optional<json> raw, const std::string& file) {
   Merged result;
   try {
-    std::optional<json> raw = Assets::LoadJson(file);
     if (raw && !raw->is_object()) Debug::LogError(file + ": /: a template must be a JSON object");
     if (raw && raw->is_object()) {
       json own = std::move(*raw);
@@ -226,9 +235,7 @@ const Merged* LoadMerged(std::string_view path, const std::string& referrer) {
     Debug::LogError(file + ": " + e.what());
     result = Merged{};
   }
-  c.chain.pop_back();
-  auto [it, _] = c.merged.emplace(std::string(path), std::move(result));
-  return it->second.tree.is_null() ? nullptr : &it->second;
+  return result;
 }
 
 glm::vec3 ReadVec3(const json& node, const char* key, glm::vec3 fallback, LoadContext& ctx) {
@@ -386,24 +393,41 @@ const json* Resources::LoadTemplateJson(std::string_view path) {
 
 const Template* Resources::LoadTemplate(std::string_view path) { return ShareTemplate(path).get(); }
 
+namespace {
+std::shared_ptr<Template> CompileTemplate(std::string_view path, json tree) {
+  auto t = std::make_shared<Template>();
+  t->path = std::string(path);
+  t->file = TemplateFile(path);
+  t->json = std::move(tree);
+  try {
+    t->root = CompileNode(t->json, t->file, "");
+  } catch (const std::exception& e) {  // nothing in a data file may stop the game
+    Debug::LogError(t->file + ": " + e.what());
+    t.reset();
+  }
+  return t;
+}
+}  // namespace
+
+std::shared_ptr<const Template> Resources::TemplateFromText(std::string_view path, std::string_view text) {
+  const std::string file = TemplateFile(path);
+  std::string error;
+  std::optional<json> raw = JsonReader::Parse(text, file, error);
+  if (!raw) Debug::LogError(error);
+  auto& c = cache();
+  c.chain.push_back(std::string(path));
+  Merged merged = MergeOwn(std::move(raw), file);
+  c.chain.pop_back();
+  return merged.tree.is_null() ? nullptr : CompileTemplate(path, std::move(merged.tree));
+}
+
 std::shared_ptr<const Template> Resources::ShareTemplate(std::string_view path) {
   auto& c = cache();
   if (auto it = c.templates.find(path); it != c.templates.end()) return it->second;
   if (c.loading.count(path)) return nullptr;  // referenced from its own fields while compiling: resolved on use
   c.loading.insert(std::string(path));
-  std::shared_ptr<Template> t;
-  if (const Merged* merged = LoadMerged(path, {})) {
-    t = std::make_shared<Template>();
-    t->path = std::string(path);
-    t->file = TemplateFile(path);
-    t->json = merged->tree;
-    try {
-      t->root = CompileNode(t->json, t->file, "");
-    } catch (const std::exception& e) {  // nothing in a data file may stop the game
-      Debug::LogError(t->file + ": " + e.what());
-      t.reset();
-    }
-  }
+  const Merged* merged = LoadMerged(path, {});
+  std::shared_ptr<Template> t = merged ? CompileTemplate(path, merged->tree) : nullptr;
   c.loading.erase(c.loading.find(path));
   auto [it, _] = c.templates.emplace(std::string(path), std::move(t));
   return it->second;

@@ -81,6 +81,10 @@ struct Resources {
   static const Template* LoadTemplate(std::string_view path);
   /// The same template, held: it stays cached while the result lives.
   static std::shared_ptr<const Template> ShareTemplate(std::string_view path);
+  /// A template compiled from `text` (the contents its file would have), as if it were at resource `path`: its
+  /// "base" and its children's templates are loaded from files as usual. Not cached; null with a log line naming
+  /// "resources/PATH.json" and the place when the text is malformed.
+  static std::shared_ptr<const Template> TemplateFromText(std::string_view path, std::string_view text);
   /// Template JSON with its bases merged in (for scene nodes that instance a template).
   static const nlohmann::json* LoadTemplateJson(std::string_view path);
   static void ClearCache();

@@ -31,6 +31,8 @@ bool NetManager::Begin() {
   NetConfig config;
   config.maxConnections = maxConnections < 0 ? 0 : maxConnections;
   config.sendInterval = sendInterval > 0 ? sendInterval : 0.1;
+  config.dropShare = dropShare;
+  config.dropSeed = dropSeed;
   session_ = std::make_unique<NetSession>(config);
   session_->reportsRun = true;
   session_->onConnect.Add(this, [this](int slot) {

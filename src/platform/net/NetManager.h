@@ -22,6 +22,8 @@ class NetManager : public Component {
   int networkPort = 7777;                       ///< what StartHost() listens on and StartClient() joins
   float sendInterval = 0.1f;                    ///< seconds between synchronized-field updates
   bool logFailedJoins = true;                   ///< log a join that got no answer or was refused (the runner tells it itself)
+  double dropShare = 0;                         ///< received datagrams swallowed at random (fault trials; NetConfig)
+  uint32_t dropSeed = 1;
 
   /// Hosts on `port` (0: any free one; networkPort then holds it). False, with lastError(), when it cannot be opened.
   bool StartHost(int port);

@@ -24,6 +24,37 @@ std::vector<NetSession*>& sessions() {
   return s;
 }
 uint32_t nextSessionId = 1;
+
+// The drop setting of each host that has one: ENet's intercept callback knows only its host.
+struct Dropper {
+  double share;
+  uint64_t state;
+};
+std::vector<std::pair<ENetHost*, Dropper>>& droppers() {
+  static std::vector<std::pair<ENetHost*, Dropper>> d;
+  return d;
+}
+int DropSome(ENetHost* host, ENetEvent*) {
+  for (auto& [h, d] : droppers())
+    if (h == host) {
+      d.state = d.state * 6364136223846793005ull + 1442695040888963407ull;  // a 64-bit LCG: enough for a share
+      return static_cast<double>(d.state >> 11) * 0x1.0p-53 < d.share ? 1 : 0;  // 1: swallowed
+    }
+  return 0;
+}
+// Creates an ENet host with the session's drop setting on it.
+ENetHost* CreateHost(const ENetAddress* address, size_t peers, const NetConfig& config) {
+  ENetHost* host = enet_host_create(address, peers, 1, 0, 0);
+  if (host && config.dropShare > 0) {
+    host->intercept = DropSome;
+    droppers().push_back({host, {config.dropShare, config.dropSeed * 2654435761ull + 1}});
+  }
+  return host;
+}
+void DestroyHost(ENetHost* host) {
+  std::erase_if(droppers(), [host](const auto& d) { return d.first == host; });
+  enet_host_destroy(host);
+}
 }  // namespace
 
 void EnsureEnet() {
@@ -67,7 +98,7 @@ bool NetSession::StartServer(uint16_t port, bool localClient, std::string& error
   ENetAddress address;
   address.host = ENET_HOST_ANY;
   address.port = port;
-  host_ = enet_host_create(&address, static_cast<size_t>(std::max(0, config_.maxConnections)) + kSparePeers, 1, 0, 0);
+  host_ = CreateHost(&address, static_cast<size_t>(std::max(0, config_.maxConnections)) + kSparePeers, config_);
   if (!host_) return error = "cannot listen on port " + std::to_string(port), false;
   host_->maximumPacketSize = kMaxPacketBytes;
   mode_ = localClient ? NetMode::Host : NetMode::Server;
@@ -86,12 +117,12 @@ bool NetSession::StartClient(const std::string& address, uint16_t port, std::str
   ENetAddress to;
   if (enet_address_set_host(&to, address.c_str()) != 0) return error = "cannot resolve '" + address + "'", false;
   to.port = port;
-  host_ = enet_host_create(nullptr, 1, 1, 0, 0);
+  host_ = CreateHost(nullptr, 1, config_);
   if (!host_) return error = "cannot open a network socket", false;
   host_->maximumPacketSize = kMaxPacketBytes;
   ENetPeer* peer = enet_host_connect(host_, &to, 1, 0);
   if (!peer) {
-    enet_host_destroy(host_);
+    DestroyHost(host_);
     host_ = nullptr;
     return error = "cannot connect to " + address + ":" + std::to_string(port), false;
   }
@@ -114,8 +145,46 @@ bool NetSession::StartClient(const std::string& address, uint16_t port, std::str
   return true;
 }
 
+bool NetSession::StartOffline(bool server) {
+  if (mode_ != NetMode::Off) return false;
+  connections_.clear();
+  mode_ = server ? NetMode::Server : NetMode::Client;
+  welcomed_ = !server;
+  localSlot_ = server ? -1 : 1;
+  ended_ = false;
+  endReason_.clear();
+  return true;  // the connection is made by the first packet
+}
+
+void NetSession::ReceivePacket(std::span<const uint8_t> packet, double now) {
+  if (host_ || mode_ == NetMode::Off) return;
+  now_ = now;
+  if (connections_.empty()) connections_.emplace_back();
+  if (!connections_[0]) {
+    auto c = std::make_unique<Connection>();
+    c->handle = {0, server_.generation + 1};
+    c->address = "offline";
+    c->slot = isServer() ? 1 : 0;
+    c->welcomed = isServer();
+    server_ = c->handle;
+    connections_[0] = std::move(c);
+  }
+  HandlePacket(*connections_[0], packet.data(), packet.size(), now);
+  for (auto& c : connections_)
+    if (c) c->out.clear();  // nowhere to send
+}
+
 void NetSession::Stop() {
-  if (mode_ == NetMode::Off || !host_) return;
+  if (mode_ == NetMode::Off) return;
+  if (!host_) {  // offline
+    Unnetwork();
+    connections_.clear();
+    mode_ = NetMode::Off;
+    welcomed_ = false;
+    ended_ = true;
+    localSlot_ = -1;
+    return;
+  }
   if (mode_ == NetMode::Client) {
     if (Connection* s = Get(server_); s && s->peer) {
       enet_peer_disconnect(s->peer, static_cast<uint32_t>(NetReason::Left));
@@ -129,7 +198,7 @@ void NetSession::Stop() {
   enet_host_flush(host_);
   Unnetwork();
   connections_.clear();
-  enet_host_destroy(host_);
+  DestroyHost(host_);
   host_ = nullptr;
   mode_ = NetMode::Off;
   ended_ = true;
@@ -145,7 +214,7 @@ void NetSession::EndClient(const std::string& reason) {
   UpdateRunRecord();
   Unnetwork();
   connections_.clear();
-  if (host_) enet_host_destroy(host_);
+  if (host_) DestroyHost(host_);
   host_ = nullptr;
   mode_ = NetMode::Off;
   welcomed_ = false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct NetConfig {
   int floodLimit = 2000;             ///< messages a second a client may send
   int badLimit = 100;                ///< malformed messages a client may send in all
   uint32_t peerTimeoutMs = 10000;    ///< a silent peer is dropped after this (wall time)
+  /// Share of received datagrams swallowed at random, as a lossy network would (fault trials; 0 in play). ENet
+  /// resends what its reliable channel loses, so messages still arrive, later.
+  double dropShare = 0;
+  uint32_t dropSeed = 1;             ///< seeds the drops, so a lossy run repeats
 };
 
 enum class NetMode { Off, Server, Host, Client };
@@ -65,6 +70,12 @@ class NetSession {
   bool StartServer(uint16_t port, bool localClient, std::string& error);
   /// Connects to `address`:`port`; the client is active once the server's welcome arrives.
   bool StartClient(const std::string& address, uint16_t port, std::string& error);
+  /// Starts without a socket, to replay recorded or made-up traffic (fuzzing): a server whose slot 1 is a
+  /// welcomed remote connection, or a client its server has welcomed as slot 1. Stop ends it as usual.
+  bool StartOffline(bool server);
+  /// Handles `packet` as one packet arriving now: on an offline server from slot 1 (connected again if the last
+  /// packet got it dropped), on an offline client from its server. Nothing for a session with a socket.
+  void ReceivePacket(std::span<const uint8_t> packet, double now);
   /// Ends the session: a server tells every client, a client leaves. Objects stay, unnetworked.
   void Stop();
 
@@ -110,6 +121,8 @@ class NetSession {
   /// `ownerSlot` (-1: nobody). False, with a log line, where no server runs or the object cannot be spawned.
   bool Spawn(GameObject* go, int ownerSlot = -1, bool isPlayer = false);
   NetIdentity* Find(uint32_t netId) const;
+  /// Writes the spawn message of `id` (kind byte included) as clients receive it, clearing its dirty bits.
+  void WriteSpawn(NetWriter& w, NetIdentity* id);
   /// Every live identity, by ascending net id.
   std::vector<NetIdentity*> Identities() const;
 
@@ -154,7 +167,6 @@ class NetSession {
   void ReleaseLeaver(int slot);
   void CheckHelloTimeouts(double now);
   void Disconnect(Connection& c, NetReason reason);
-  void WriteSpawn(NetWriter& w, NetIdentity* id);
   void WriteSyncs();
   // receiving and dispatch (NetSessionReceive.cpp)
   void HandlePacket(Connection& c, const uint8_t* data, size_t size, double now);
