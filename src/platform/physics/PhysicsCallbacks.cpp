@@ -16,29 +16,43 @@ namespace tv {
 namespace {
 
 /// The objects that hear about a collider's contacts: its own, and its rigid body's when that sits higher up.
-std::vector<Handle<GameObject>> Listeners(const Collider& c) {
-  std::vector<Handle<GameObject>> out{Handle<GameObject>(c.gameObject())};
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject())
-    out.emplace_back(rb->gameObject());
-  return out;
-}
+struct Listeners {
+  Handle<GameObject> objects[2];
+  int count = 1;
+  explicit Listeners(const Collider& c) : objects{Handle<GameObject>(c.gameObject()), {}} {
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject())
+      objects[count++] = Handle<GameObject>(rb->gameObject());
+  }
+};
 
 /// Calls `call` on every component of the listeners of `self`. Stops, returning false, as soon as either
 /// collider is gone (a destroyed object hears nothing more, and nobody hears about one).
 template <class Call>
 bool Deliver(Collider* self, Collider* other, Call&& call) {
+  // Snapshots of the components called (callbacks may add or remove some) share one buffer, used as a stack
+  // so that a delivery started from inside a callback keeps the outer one's part: hundreds of events a step
+  // would otherwise each allocate.
+  static std::vector<Handle<Component>> snapshots;
   const Handle<Collider> selfHandle(self), otherHandle(other);
-  for (const Handle<GameObject>& listener : Listeners(*self)) {
-    GameObject* go = listener.get();
+  const Listeners listeners(*self);
+  for (int l = 0; l < listeners.count; ++l) {
+    GameObject* go = listeners.objects[l].get();
     if (!go) continue;
-    std::vector<Handle<Component>> targets;  // a snapshot: callbacks may add or remove components
-    targets.reserve(go->components().size());
+    const std::size_t base = snapshots.size();
     for (auto& comp : go->components())
-      if (comp->IsAlive()) targets.emplace_back(comp.get());
-    for (const Handle<Component>& h : targets) {
-      if (!selfHandle || !otherHandle) return false;
+      if (comp->IsAlive()) snapshots.emplace_back(comp.get());
+    const std::size_t end = snapshots.size();
+    bool alive = true;
+    for (std::size_t i = base; i < end; ++i) {
+      if (!selfHandle || !otherHandle) {
+        alive = false;
+        break;
+      }
+      const Handle<Component> h = snapshots[i];
       if (Component* comp = h.get()) call(*comp);
     }
+    snapshots.resize(base);
+    if (!alive) return false;
   }
   return selfHandle && otherHandle;
 }

@@ -1,5 +1,6 @@
 #include "platform/render/GpuMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/geometric.hpp>
@@ -42,8 +43,11 @@ void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<s
   indexCount_ = indices.size();
 }
 
-void GpuMesh::DrawInstanced(GLuint instanceBuffer, std::size_t firstInstance, std::size_t instanceCount) const {
-  if (indexCount_ == 0 || instanceCount == 0) return;
+void GpuMesh::DrawInstanced(GLuint instanceBuffer, std::size_t firstInstance, std::size_t instanceCount,
+                            std::size_t firstIndex, std::size_t indexCount) const {
+  if (firstIndex >= indexCount_) return;
+  indexCount = std::min(indexCount, indexCount_ - firstIndex);
+  if (indexCount == 0 || instanceCount == 0) return;
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   // GL 3.3 has no base instance: point the per-instance attributes at the first instance instead.
@@ -57,7 +61,8 @@ void GpuMesh::DrawInstanced(GLuint instanceBuffer, std::size_t firstInstance, st
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(base + offsetof(GpuInstance, uvTransform)));
   glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(GpuInstance, params)));
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr,
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)),
                           static_cast<GLsizei>(instanceCount));
   glBindVertexArray(0);
 }

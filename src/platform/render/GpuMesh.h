@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,8 +37,10 @@ class GpuMesh {
   GpuMesh();
   /// Replaces the contents; `stream` marks data rewritten every frame (lines).
   void Upload(const std::vector<GpuVertex>& vertices, const std::vector<std::uint32_t>& indices, bool stream);
-  /// Draws `instanceCount` instances read from `instanceBuffer` starting at instance `firstInstance`.
-  void DrawInstanced(GLuint instanceBuffer, std::size_t firstInstance, std::size_t instanceCount) const;
+  /// Draws `instanceCount` instances read from `instanceBuffer` starting at instance `firstInstance`; each
+  /// instance draws `indexCount` indices from `firstIndex` (all of them by default).
+  void DrawInstanced(GLuint instanceBuffer, std::size_t firstInstance, std::size_t instanceCount,
+                     std::size_t firstIndex = 0, std::size_t indexCount = SIZE_MAX) const;
   std::size_t indexCount() const { return indexCount_; }
 
  private:

@@ -21,6 +21,8 @@ namespace tv {
 namespace {
 
 constexpr int kCullNone = 0, kCullBack = 1, kCullFront = 2;
+// Blended meshes up to this size are baked into the shared batch; bigger ones stay cached on the GPU.
+constexpr std::size_t kBatchMaxVertices = 4096;
 
 bool OnLayer(std::uint32_t mask, std::uint32_t layer) { return ((mask >> (layer & 31u)) & 1u) != 0; }
 
@@ -151,13 +153,51 @@ void WorldPass::CollectOpaque(const RenderFrame& frame, const CameraView& camera
   for (const CustomMeshInstance& c : frame.meshes) {
     if (!c.mesh || c.mesh->vertexCount() == 0 || !OnLayer(mask, c.layer)) continue;
     const bool blended = c.additive || c.color.a < 0.999f || !c.mesh->colors().empty();
-    const DrawKey draw{&meshes_.Get(*c.mesh), c.texture ? textures_.Get(c.texture) : white,
-                    MeshVariant(c.lit, c.texture != nullptr),
-                    c.additive ? Blend::Additive : (blended ? Blend::Alpha : Blend::Opaque), kCullNone};
+    const GLuint texture = c.texture ? textures_.Get(c.texture) : white;
+    const Variant variant = MeshVariant(c.lit, c.texture != nullptr);
+    const Blend blend = c.additive ? Blend::Additive : (blended ? Blend::Alpha : Blend::Opaque);
+    if (blended && static_cast<std::size_t>(c.mesh->vertexCount()) <= kBatchMaxVertices) {
+      Batch(c, camera.position, DrawKey{&batch_, texture, variant, blend, kCullNone});
+      continue;
+    }
+    const DrawKey draw{&meshes_.Get(*c.mesh), texture, variant, blend, kCullNone};
     const GpuInstance inst = Instance(c.model, c.color, c.uvTransform, true, c.additive);
     if (blended) pending_.push_back(Pending{DistanceSq(c.model, camera.position), 0, inst, draw});
     else Push(opaque_, draw, inst);
   }
+}
+
+void WorldPass::Batch(const CustomMeshInstance& c, glm::vec3 eye, const DrawKey& draw) {
+  MeshCache::Flatten(*c.mesh, flatVertices_, flatIndices_);
+  if (flatIndices_.empty()) return;  // nothing to draw
+  // Bake what the instance would add in the shader: placement, tint and uv transform.
+  const glm::mat3 turn(c.model);
+  const auto base = static_cast<std::uint32_t>(batchVertices_.size());
+  for (const GpuVertex& v : flatVertices_) {
+    batchVertices_.push_back(GpuVertex{glm::vec3(c.model * glm::vec4(v.position, 1.0f)), turn * v.normal,
+                                       glm::vec2(c.uvTransform) + v.uv * glm::vec2(c.uvTransform.z, c.uvTransform.w),
+                                       v.color * c.color});
+  }
+  const std::size_t first = batchSource_.size();
+  for (std::uint32_t i : flatIndices_) batchSource_.push_back(base + i);
+  pending_.push_back(Pending{DistanceSq(c.model, eye), 0,
+                             Instance(glm::mat4(1.0f), glm::vec4(1.0f), glm::vec4(0, 0, 1, 1), true, c.additive), draw,
+                             first, flatIndices_.size()});
+}
+
+void WorldPass::PushBatched(const Pending& p) {
+  const std::size_t at = batchIndices_.size();
+  batchIndices_.insert(batchIndices_.end(), batchSource_.begin() + static_cast<std::ptrdiff_t>(p.batchFirst),
+                       batchSource_.begin() + static_cast<std::ptrdiff_t>(p.batchFirst + p.batchCount));
+  if (!blended_.empty()) {
+    Range& last = blended_.back();
+    if (last.draw == p.draw && last.indexCount != SIZE_MAX && last.firstIndex + last.indexCount == at) {
+      last.indexCount += p.batchCount;
+      return;
+    }
+  }
+  instances_.push_back(p.instance);
+  blended_.push_back(Range{p.draw, instances_.size() - 1, 1, at, p.batchCount});
 }
 
 void WorldPass::CollectFigures(const RenderFrame& frame, const CameraView& camera) {
@@ -229,7 +269,10 @@ void WorldPass::FlushPending() {
     if (a.order != b.order) return a.order < b.order;
     return a.distanceSq > b.distanceSq;
   });
-  for (const Pending& p : pending_) Push(blended_, p.draw, p.instance);
+  for (const Pending& p : pending_) {
+    if (p.batchCount > 0) PushBatched(p);
+    else Push(blended_, p.draw, p.instance);
+  }
   pending_.clear();
 }
 
@@ -382,7 +425,7 @@ void WorldPass::DrawRanges(const std::vector<Range>& ranges, const RenderFrame& 
       texture = d.texture;
       glBindTexture(GL_TEXTURE_2D, texture);
     }
-    d.mesh->DrawInstanced(instanceBuffer_.get(), r.first, r.count);
+    d.mesh->DrawInstanced(instanceBuffer_.get(), r.first, r.count, r.firstIndex, r.indexCount);
     ++stats.drawCalls;
     stats.instances += static_cast<int>(r.count);
   }
@@ -394,9 +437,13 @@ void WorldPass::Draw(const RenderFrame& frame, const CameraView& camera, RenderS
   opaque_.clear();
   blended_.clear();
   pending_.clear();
+  batchVertices_.clear();
+  batchSource_.clear();
+  batchIndices_.clear();
   CollectOpaque(frame, camera);
   CollectFigures(frame, camera);
   CollectBlended(frame, camera);
+  if (!batchIndices_.empty()) batch_.Upload(batchVertices_, batchIndices_, true);
   if (instances_.empty() && figureVertices_.empty() && ballVertices_.empty()) return;
 
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());

@@ -39,12 +39,14 @@ class WorldPass {
   struct Range {
     DrawKey draw;
     std::size_t first, count;
+    std::size_t firstIndex = 0, indexCount = SIZE_MAX;  // a slice of the mesh (the shared blended batch)
   };
   struct Pending {  // a blended item waiting for its sort: `order` ascending, then far to near
     float distanceSq;
     int order;
     GpuInstance instance;
     DrawKey draw;
+    std::size_t batchFirst = 0, batchCount = 0;  // its triangles in batchSource_, when batched
   };
   struct Program {
     gl::Program program;
@@ -66,6 +68,8 @@ class WorldPass {
   void CollectBlended(const RenderFrame& frame, const CameraView& camera);
   void BuildRibbons(const RenderFrame& frame, const CameraView& camera);
   void Push(std::vector<Range>& ranges, const DrawKey& draw, const GpuInstance& instance);
+  void Batch(const CustomMeshInstance& c, glm::vec3 eye, const DrawKey& draw);
+  void PushBatched(const Pending& p);
   void FlushPending();
   void SetUniforms(const Program& program, const RenderFrame& frame, const CameraView& camera);
   void DrawRanges(const std::vector<Range>& ranges, const RenderFrame& frame, const CameraView& camera,
@@ -79,6 +83,13 @@ class WorldPass {
   std::size_t figureQuadCapacity_ = 0;
   std::vector<FigureVertex> figureVertices_, ballVertices_;
   GpuMesh ribbons_[2];  // alpha-blended, additive
+  // Small blended meshes (trails) baked into world space and drawn from one buffer streamed per camera:
+  // neighbours in the far-to-near order that share a material become one draw.
+  GpuMesh batch_;
+  std::vector<GpuVertex> batchVertices_;
+  std::vector<std::uint32_t> batchSource_, batchIndices_;
+  std::vector<GpuVertex> flatVertices_;
+  std::vector<std::uint32_t> flatIndices_;
   MeshCache meshes_;
   gl::Buffer instanceBuffer_;
   std::vector<GpuInstance> instances_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/SampleFrames.h"
 #include "platform/render/SpriteShapes.h"
 
@@ -120,6 +121,31 @@ TEST(FrameRenderer, StickFiguresSpritesLinesAndParticlesShowUp) {
     batch.particles.push_back(Particle{{0, 1, 0}, 2.0f, kBlue, 0});
     f.particles.push_back(batch);
   }), kW / 2, kH / 2, kBlue, 0.15f));
+}
+
+// Trails: small vertex-coloured meshes, each placed and tinted by its instance, blended far to near.
+TEST(FrameRenderer, TrailMeshesShareOneDrawAndStillBlendNearOverFar) {
+  TV_REQUIRE_OFFSCREEN();
+  Mesh strip("strip");  // a 4 x 4 square in its XY plane, half transparent
+  strip.SetVertices({{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}});
+  strip.SetColors(std::vector<glm::vec4>(4, glm::vec4(1, 1, 1, 0.5f)));
+  strip.SetTriangles({0, 1, 2, 0, 2, 3});
+  RenderFrame f = FrameLookingAt({0, 0, -5}, {0, 0, 0}, kW, kH);
+  const auto add = [&](float x, float z, glm::vec4 tint) {
+    CustomMeshInstance c;
+    c.mesh = &strip;
+    c.model = glm::translate(glm::mat4(1), {x, 0, z});
+    c.color = tint;
+    c.lit = false;
+    f.meshes.push_back(c);
+  };
+  add(0, -1.0f, kBlue);  // near, listed first: the far-to-near sort draws it last
+  add(0, 1.0f, kRed);
+  for (int i = 0; i < 20; ++i) add(100.0f, 40.0f + i, kGrey);  // far off to the side, drawn first
+  const RenderStats stats = Offscreen()->Render(f, kW, kH);
+  EXPECT_EQ(stats.drawCalls, 1);
+  // Black, then red at half, then blue at half over it.
+  EXPECT_TRUE(PixelNear(Offscreen()->RenderToImage(f, kW, kH), kW / 2, kH / 2, glm::vec4(0.25f, 0, 0.5f, 1)));
 }
 
 TEST(FrameRenderer, BattleDrawsEachPrimitiveKindOnceWhateverTheArmySize) {
