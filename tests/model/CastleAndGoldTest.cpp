@@ -61,8 +61,9 @@ TEST_F(CastleAndGold, APieceBreaksAtZeroLivesIntoRubbleTurnedWithItUnlessItIsAGa
     EXPECT_TRUE(go->IsAlive()) << c.name << ": lives above 0";
     piece->lives = c.lives;
     const glm::vec3 at = go->transform()->position();
+    const Handle<GameObject> held = go;
     engine.Step();
-    EXPECT_FALSE(go->IsAlive()) << c.name;
+    EXPECT_FALSE(held) << c.name;
     std::vector<GameObject*> rubble = Named("Rubble");
     ASSERT_EQ(rubble.size(), 1u) << c.name;
     EXPECT_NEAR(glm::distance(rubble[0]->transform()->position(), at), 0.f, 1e-4) << c.name;
@@ -126,18 +127,18 @@ TEST_F(CastleAndGold, ClearingRemovesListedPilesNearerThanItsDistanceOnceAndSkip
     GameObject* go = Instantiate(Resources::LoadTemplate("Game/Gold/Gold0"), glm::vec3(x, 0.f, 0.f), glm::quat(1, 0, 0, 0));
     return go->GetComponent<GoldResource>();
   };
-  GoldResource* near3 = pileAt(3.f);
-  GoldResource* near4 = pileAt(4.f);
-  GoldResource* at5 = pileAt(5.f);
+  Handle<GoldResource> near3 = pileAt(3.f);
+  Handle<GoldResource> near4 = pileAt(4.f);
+  Handle<GoldResource> at5 = pileAt(5.f);
   engine.Step();  // the piles list themselves
   GameModel::GoldResources.insert(GameModel::GoldResources.begin(), Handle<GoldResource>());  // a stale entry
   GameObject::Create("Castle")->AddComponent<RemoveCloseGold>();
-  GoldResource* late = pileAt(1.f);  // made after the clearing: not listed when it runs
+  Handle<GoldResource> late = pileAt(1.f);  // made after the clearing: not listed when it runs
   engine.Step();
-  EXPECT_FALSE(near3->IsAlive());
-  EXPECT_FALSE(near4->IsAlive());
-  EXPECT_TRUE(at5->IsAlive()) << "exactly at the distance stays";
-  EXPECT_TRUE(late->IsAlive());
+  EXPECT_FALSE(near3);
+  EXPECT_FALSE(near4);
+  EXPECT_TRUE(at5) << "exactly at the distance stays";
+  EXPECT_TRUE(late);
   EXPECT_EQ(GameModel::GoldResources.size(), 3u) << "the stale entry, the pile at 5 and the late one";
 }
 

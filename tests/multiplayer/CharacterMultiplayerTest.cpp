@@ -88,9 +88,10 @@ TEST_F(TwoPlayerScene, AUnitDiesBelowOneLifeAndTheHostCountsTheKillOnce) {
   Step(2);
   mine->GetComponent<CharacterMultiplayer>()->lives = 1.f;
   theirs->GetComponent<CharacterMultiplayer>()->lives = 0.99f;
+  const Handle<GameObject> mineHeld = mine, theirsHeld = theirs;
   Step(3);
-  EXPECT_TRUE(mine->IsAlive()) << "exactly 1 life lives on";
-  EXPECT_FALSE(theirs->IsAlive());
+  EXPECT_TRUE(mineHeld) << "exactly 1 life lives on";
+  EXPECT_FALSE(theirsHeld);
   EXPECT_EQ(Host()->player1kills, 1);
   EXPECT_EQ(Host()->player2kills, 0);
 }

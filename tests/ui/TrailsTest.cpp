@@ -22,11 +22,11 @@ class TrailsTest : public testing::Test {
   }
   void Frame() {
     engine_.Step();
-    if (mover_->gameObject()->IsAlive()) mover_->SetPosition(mover_->position() + glm::vec3(1, 0, 0));
+    if (Transform* mover = mover_.get()) mover->SetPosition(mover->position() + glm::vec3(1, 0, 0));
   }
   Trail& Last(TrailEmitter* e) { return *e->trails.back(); }
   Engine engine_;
-  Transform* mover_ = nullptr;
+  Handle<Transform> mover_;  // the emitter's object may be destroyed by the test
 };
 
 TEST_F(TrailsTest, AddsACrossSectionOnTheFirstFrameThenEveryRoughnessPlusOne) {

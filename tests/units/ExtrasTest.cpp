@@ -147,8 +147,8 @@ TEST_F(ExtrasTest, WalkingBombHurtsOpposedInfantryWithinSixOnceAndDiesOnce) {
     bomber->currentTarget = near->transform();
     const long before = ExplodeNearEnemy::goneOff;
     const int killsBefore = Manager::enemiesKilled;
+    const Handle<Character> alive(bomber);
     engine_->Step();
-    Handle<Character> alive(bomber);
     EXPECT_EQ(ExplodeNearEnemy::goneOff, before + 1);
     engine_->Step();
     EXPECT_EQ(ExplodeNearEnemy::goneOff, before + 1) << "it goes off once";
