@@ -22,6 +22,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
 #include "units/ResourceBucketVisuals.h"
+#include "units/NearestTarget.h"
 
 namespace tv {
 
@@ -178,20 +179,7 @@ void CharacterAAA::OnAttackStart() {
 }
 
 void CharacterAAA::findCurrentTarget() {
-  const GameModel::ObjectList& candidates = _isEnemy ? GameModel::PlayerAllUnits : GameModel::EnemyAllUnits;
-  const glm::vec3 self = transform()->position();
-  float nearest = 0.f;
-  bool any = false;
-  for (const auto& entry : candidates) {
-    GameObject* unit = entry.get();
-    if (!unit) continue;
-    if (const Transform* held = currentTarget.get(); held && glm::distance(self, held->position()) < 2.f) return;
-    const float d = glm::distance(self, unit->transform()->position());
-    if (any && !(d < nearest)) continue;
-    any = true;
-    nearest = d;
-    currentTarget = unit->transform();
-  }
+  RetargetNearest(_isEnemy ? GameModel::PlayerAllUnits : GameModel::EnemyAllUnits, transform()->position(), currentTarget);
 }
 
 void CharacterAAA::FaceHorizontally(const glm::vec3& point) {

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "units/Character.h"
 #include "ui/scenery/DestroyAfterTime.h"
+#include "units/NearestTarget.h"
 
 namespace tv {
 
@@ -25,22 +26,7 @@ TV_COMPONENT(EnergyBall, Component) {
 void EnergyBall::Start() { FindTarget(); }
 
 void EnergyBall::FindTarget() {
-  const GameModel::ObjectList& candidates = _isEnemy ? GameModel::PlayerAllUnits : GameModel::EnemyAllUnits;
-  const glm::vec3 self = transform()->position();
-  float nearest = 0.f;
-  bool any = false;
-  for (const auto& entry : candidates) {
-    GameObject* unit = entry.get();
-    if (!unit) continue;
-    const Transform* held = currentTarget.get();
-    if (held && glm::distance(self, held->position()) < 2.f) return;
-    const float d = glm::distance(self, unit->transform()->position());
-    if (!any || d < nearest) {
-      nearest = d;
-      any = true;
-      currentTarget = unit->transform();
-    }
-  }
+  RetargetNearest(_isEnemy ? GameModel::PlayerAllUnits : GameModel::EnemyAllUnits, transform()->position(), currentTarget);
 }
 
 void EnergyBall::Update() {
